@@ -1,0 +1,9 @@
+#include "shell/windowregistry.h"
+
+namespace ionora {
+
+void registerBuilderWindows(WindowRegistry&)
+{
+}
+
+} // namespace ionora

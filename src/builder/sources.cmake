@@ -1,0 +1,1 @@
+target_sources(ionora_lib PRIVATE builder/builderwindows.cpp)

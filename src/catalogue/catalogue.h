@@ -1,0 +1,49 @@
+#pragma once
+
+#include <QString>
+
+#include <array>
+#include <optional>
+
+namespace ionora {
+
+// The compound catalogue: the product records of productsA.dat and the ion codes of
+// elementsA.txt (cations) and elementsB.txt (anions and radicals), read from the
+// install folder. Tables are used from index 1; index 0 is never written.
+struct Catalogue {
+    static constexpr int ProductCapacity = 500;
+    static constexpr int CodeCapacity = 200;
+
+    explicit Catalogue(QString installFolder);
+
+    // Refills the product tables, then the cation codes, then the anion codes. Each
+    // load writes from index 1 upward and clears nothing beyond what it writes.
+    void LoadCatalogue();
+
+    // The product records alone; the code tables keep what they hold.
+    void LoadProducts();
+
+    // The name of the first record whose key equals key exactly, or nothing.
+    std::optional<QString> FindProductName(const QString& key) const;
+
+    // <install>/Store/<prefix><text>.bmp. A code or key that would lead the path out
+    // of the Store folder, or that cannot stand in a file name, is a run-time error.
+    QString StorePicturePath(const QString& prefix, const QString& text) const;
+
+    const QString& installFolder() const { return m_installFolder; }
+
+    std::array<QString, ProductCapacity + 1> ProductKey;
+    std::array<QString, ProductCapacity + 1> ProductName;
+    int ProductCount = 0; // number of records plus one: the next free index
+    std::array<QString, CodeCapacity + 1> CationCode;
+    std::array<QString, CodeCapacity + 1> AnionCode;
+    QString CompoundKey; // the compound most recently shown in a builder window
+
+private:
+    void loadCodes(const QString& fileName, std::array<QString, CodeCapacity + 1>& codes);
+    QString dataPath(const QString& fileName) const;
+
+    QString m_installFolder;
+};
+
+} // namespace ionora

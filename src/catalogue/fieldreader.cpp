@@ -1,0 +1,105 @@
+#include "fieldreader.h"
+
+#include "platform/runtimeerror.h"
+
+#include <QFile>
+
+namespace ionora {
+
+namespace {
+
+bool isBlank(char c) { return c == ' ' || c == '\t'; }
+bool isLineEnd(char c) { return c == '\r' || c == '\n'; }
+
+} // namespace
+
+FieldReader::FieldReader(QString path)
+    : m_path(std::move(path))
+{
+    QFile file(m_path);
+    if (!file.exists())
+        throw RuntimeError(QStringLiteral("File not found"), m_path);
+    if (!file.open(QIODevice::ReadOnly))
+        throw RuntimeError(QStringLiteral("Cannot read file"), m_path, file.errorString());
+    m_data = file.readAll();
+}
+
+bool FieldReader::atEnd() const
+{
+    for (qsizetype i = m_pos; i < m_data.size(); ++i) {
+        if (!isBlank(m_data[i]) && !isLineEnd(m_data[i]))
+            return false;
+    }
+    return true;
+}
+
+bool FieldReader::atLineEnd() const
+{
+    return m_pos < m_data.size() && isLineEnd(m_data[m_pos]);
+}
+
+void FieldReader::skipLineEnd()
+{
+    if (m_data[m_pos] == '\r' && m_pos + 1 < m_data.size() && m_data[m_pos + 1] == '\n')
+        ++m_pos;
+    ++m_pos;
+    ++m_line;
+}
+
+void FieldReader::skipBlanks()
+{
+    while (m_pos < m_data.size() && isBlank(m_data[m_pos]))
+        ++m_pos;
+}
+
+QString FieldReader::readField()
+{
+    if (atEndOfFile())
+        throw RuntimeError(QStringLiteral("Input past end of file"), m_path,
+                           QStringLiteral("line %1").arg(m_line));
+
+    skipBlanks();
+    QByteArray field;
+    if (m_pos < m_data.size() && m_data[m_pos] == '"') {
+        const qsizetype close = m_data.indexOf('"', m_pos + 1);
+        if (close < 0)
+            throw RuntimeError(QStringLiteral("Bad record"), m_path,
+                               QStringLiteral("line %1: unterminated quote").arg(m_line));
+        field = m_data.mid(m_pos + 1, close - m_pos - 1);
+        m_line += int(field.count('\n') + field.count('\r') - field.count("\r\n"));
+        m_pos = close + 1;
+        // Whatever stands between the closing quote and the separator is not part
+        // of the field.
+        while (m_pos < m_data.size() && m_data[m_pos] != ',' && !isLineEnd(m_data[m_pos]))
+            ++m_pos;
+    } else {
+        const qsizetype start = m_pos;
+        while (m_pos < m_data.size() && m_data[m_pos] != ',' && !isLineEnd(m_data[m_pos]))
+            ++m_pos;
+        field = m_data.mid(start, m_pos - start).trimmed();
+    }
+
+    if (m_pos < m_data.size()) {
+        if (m_data[m_pos] == ',')
+            ++m_pos;
+        else
+            skipLineEnd();
+    }
+    return QString::fromLatin1(field);
+}
+
+QString FieldReader::readLine()
+{
+    if (atEndOfFile())
+        throw RuntimeError(QStringLiteral("Input past end of file"), m_path,
+                           QStringLiteral("line %1").arg(m_line));
+    const qsizetype start = m_pos;
+    while (m_pos < m_data.size() && !isLineEnd(m_data[m_pos]))
+        ++m_pos;
+    const QByteArray line = m_data.mid(start, m_pos - start);
+    if (atLineEnd())
+        skipLineEnd();
+    return QString::fromLatin1(line);
+}
+
+} // namespace ionora

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+namespace ionora {
+
+// Sequential input from one data file, read whole when opened.
+//
+// Fields are separated by commas or line ends; a field in double quotes is taken
+// without its quotes and may hold commas; blanks around a field are dropped; every
+// field is text. A line ends at CR, CR LF or LF. The file is read as 8-bit text.
+class FieldReader {
+public:
+    // Opens and reads the file; a missing or unreadable file is a run-time error.
+    explicit FieldReader(QString path);
+
+    // True when nothing but blank lines is left: a file saved with empty lines after
+    // its last record ends there.
+    bool atEnd() const;
+
+    // True when not a single byte is left.
+    bool atEndOfFile() const { return m_pos >= m_data.size(); }
+
+    // The next field. Past the end, or inside an unterminated quote, it is a
+    // run-time error naming the file.
+    QString readField();
+
+    // The next whole line, without its line end.
+    QString readLine();
+
+    const QString& path() const { return m_path; }
+
+private:
+    bool atLineEnd() const;
+    void skipLineEnd();
+    void skipBlanks();
+
+    QString m_path;
+    QByteArray m_data;
+    qsizetype m_pos = 0;
+    int m_line = 1;
+};
+
+} // namespace ionora

@@ -1,0 +1,15 @@
+#include "platform/fonts.h"
+#include "shell/startup.h"
+
+#include <QApplication>
+
+int main(int argc, char* argv[])
+{
+    QApplication app(argc, argv);
+    ionora::installFontSubstitutes();
+
+    ionora::Startup startup(QCoreApplication::applicationDirPath());
+    if (!startup.start())
+        return EXIT_FAILURE;
+    return app.exec();
+}

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QString>
+
+namespace ionora {
+
+// The application title: the main window's caption and every message box's caption.
+inline QString applicationTitle() { return QStringLiteral("Ionora"); }
+
+struct AppVersion {
+    int major;
+    int minor;
+    int revision;
+};
+
+inline constexpr AppVersion applicationVersion{3, 0, 0};
+
+// "Version 3.0.0"
+QString versionText(AppVersion version = applicationVersion);
+
+} // namespace ionora

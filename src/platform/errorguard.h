@@ -1,0 +1,52 @@
+#pragma once
+
+#include "runtimeerror.h"
+
+#include <functional>
+#include <type_traits>
+#include <utility>
+
+namespace ionora {
+
+// Reports a run-time failure and ends the program: a message box naming the failure
+// and the file, the same line on standard error, then exit with a non-zero status.
+// Tests replace the final step so that they can look at what was reported.
+class ErrorReport {
+public:
+    using Ender = std::function<void(const RuntimeError&)>;
+
+    [[noreturn]] static void endProgram(const RuntimeError& error);
+    static void report(const RuntimeError& error);
+    static Ender setEnder(Ender ender);
+};
+
+// The one place where run-time failures are caught: wraps a window event handler or
+// a window load so that a failure inside it is reported and the program ends.
+template <typename Handler> auto guarded(Handler handler)
+{
+    return [handler = std::move(handler)](auto&&... args) {
+        try {
+            // A handler may ignore what the signal carries (a button's checked state).
+            if constexpr (std::is_invocable_v<const Handler&, decltype(args)...>)
+                handler(std::forward<decltype(args)>(args)...);
+            else
+                handler();
+        } catch (const RuntimeError& error) {
+            ErrorReport::report(error);
+        }
+    };
+}
+
+// Runs one piece of work (a load at start-up) under the same guard.
+template <typename Work> bool runGuarded(Work&& work)
+{
+    try {
+        std::forward<Work>(work)();
+        return true;
+    } catch (const RuntimeError& error) {
+        ErrorReport::report(error);
+        return false;
+    }
+}
+
+} // namespace ionora

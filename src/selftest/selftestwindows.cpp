@@ -1,0 +1,9 @@
+#include "shell/windowregistry.h"
+
+namespace ionora {
+
+void registerSelfTestWindows(WindowRegistry&)
+{
+}
+
+} // namespace ionora

@@ -1,0 +1,160 @@
+#include "agreeform.h"
+
+#include "catalogue/fieldreader.h"
+#include "platform/errorguard.h"
+#include "platform/fonts.h"
+#include "platform/geometry.h"
+#include "platform/program.h"
+
+#include <QButtonGroup>
+#include <QCloseEvent>
+#include <QDir>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSaveFile>
+#include <QScreen>
+
+namespace ionora {
+
+QString readAgreement(const QString& path)
+{
+    FieldReader reader(path);
+    return reader.readField();
+}
+
+void writeAcceptance(const QString& path)
+{
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write("yes\r\n") != 5 || !file.commit())
+        throw RuntimeError(QStringLiteral("Cannot write file"), path, file.errorString());
+}
+
+QString readLicense(const QString& path)
+{
+    FieldReader reader(path);
+    QString text;
+    while (!reader.atEndOfFile())
+        text += reader.readLine() + QStringLiteral("\r\n");
+    return text;
+}
+
+AgreeForm::AgreeForm(QString installFolder, std::function<void()> openMainWindow)
+    : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
+    , m_installFolder(std::move(installFolder))
+    , m_openMainWindow(std::move(openMainWindow))
+{
+    setObjectName(QStringLiteral("frmAgree"));
+    setWindowTitle(QStringLiteral("License"));
+    setFixedSize(twipsSize(9420, 8490));
+
+    const QColor banner(fromBgr(0xFFFFFF));
+
+    auto* title = new QLabel(QStringLiteral("Software License Agreement"), this);
+    title->setObjectName(QStringLiteral("Label1"));
+    title->setFont(sansFont(12, true));
+    placeTwips(title, 2400, 240, 3855, 495);
+
+    auto* notice = new QLabel(QString(40, QLatin1Char(' ')) +
+                                  QStringLiteral("You must read the License Agreement in order to continue."),
+                              this);
+    notice->setObjectName(QStringLiteral("Label2"));
+    notice->setFont(sansFont(9.75, true));
+    setBackground(notice, banner);
+    placeTwips(notice, -1200, 720, 11895, 375);
+
+    m_terms = new QPlainTextEdit(this);
+    m_terms->setObjectName(QStringLiteral("Text1"));
+    m_terms->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    m_terms->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    setBackground(m_terms, banner);
+    placeTwips(m_terms, 1200, 1440, 7095, 4695);
+
+    m_accept = new QRadioButton(QStringLiteral("I accept terms of the  License."), this);
+    m_accept->setObjectName(QStringLiteral("Option1"));
+    placeTwips(m_accept, 3480, 6360, 2655, 255);
+
+    m_decline = new QRadioButton(QStringLiteral("I do not accept terms of the  License."), this);
+    m_decline->setObjectName(QStringLiteral("Option2"));
+    placeTwips(m_decline, 3480, 6720, 3255, 255);
+
+    auto* options = new QButtonGroup(this);
+    options->addButton(m_accept);
+    options->addButton(m_decline);
+
+    auto* nextButton = new QPushButton(QStringLiteral("Next >"), this);
+    nextButton->setObjectName(QStringLiteral("Command1"));
+    placeTwips(nextButton, 2640, 7200, 1815, 615);
+
+    auto* cancelButton = new QPushButton(QStringLiteral("Cancel"), this);
+    cancelButton->setObjectName(QStringLiteral("Command2"));
+    placeTwips(cancelButton, 4920, 7200, 1575, 615);
+
+    // Neither button answers Enter or Escape.
+    for (QPushButton* button : {nextButton, cancelButton}) {
+        button->setAutoDefault(false);
+        button->setDefault(false);
+    }
+
+    setTabOrder(m_terms, m_accept);
+    setTabOrder(m_accept, m_decline);
+    setTabOrder(m_decline, nextButton);
+    setTabOrder(nextButton, cancelButton);
+
+    connect(nextButton, &QPushButton::clicked, this, guarded([this] { next(); }));
+    connect(cancelButton, &QPushButton::clicked, this, guarded([this] { cancel(); }));
+}
+
+QString AgreeForm::filePath(const QString& name) const
+{
+    return QDir(m_installFolder).filePath(name);
+}
+
+bool AgreeForm::load()
+{
+    if (readAgreement(filePath(QStringLiteral("agree.dat"))) != QLatin1String("no")) {
+        leave();
+        return false;
+    }
+    m_terms->setPlainText(readLicense(filePath(QStringLiteral("license.txt"))));
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        move(screen->availableGeometry().center() - rect().center());
+    show();
+    m_terms->setFocus();
+    return true;
+}
+
+void AgreeForm::next()
+{
+    if (!m_accept->isChecked()) {
+        Program::end(0);
+        return;
+    }
+    writeAcceptance(filePath(QStringLiteral("agree.dat")));
+    leave();
+}
+
+void AgreeForm::cancel()
+{
+    Program::end(0);
+}
+
+void AgreeForm::leave()
+{
+    m_leaving = true;
+    close();
+    m_openMainWindow();
+}
+
+void AgreeForm::closeEvent(QCloseEvent* event)
+{
+    // Only the gate's own buttons lead out of it.
+    if (m_leaving)
+        event->accept();
+    else
+        event->ignore();
+}
+
+} // namespace ionora

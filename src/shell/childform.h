@@ -1,0 +1,54 @@
+#pragma once
+
+#include <QList>
+#include <QWidget>
+
+#include <functional>
+
+class QAction;
+
+namespace ionora {
+
+class Shell;
+struct Module1;
+
+// A child window of the main window. Its constructor is its load step; closing it
+// destroys it. A form with a menu of its own has that menu shown in the main
+// window's menu bar while it is the active child.
+class ChildForm : public QWidget {
+    Q_OBJECT
+
+public:
+    enum class Frame {
+        ControlBox,   // system menu and close button: closing it is its "Exit"
+        NoControlBox, // closed only through its own commands
+        FixedDialog,  // fixed dialog frame
+    };
+    enum class Opening { Maximized, Normal };
+
+    ChildForm(Shell& shell, const QString& objectName, const QString& caption, Frame frame,
+              Opening opening);
+
+    Frame frame() const { return m_frame; }
+    Opening opening() const { return m_opening; }
+    const QList<QAction*>& menuCommands() const { return m_menuCommands; }
+
+protected:
+    Shell& shell() const { return m_shell; }
+    Module1& module() const;
+
+    // Adds a command to this window's own menu bar; the handler runs guarded.
+    QAction* addMenuCommand(const QString& objectName, const QString& caption,
+                            std::function<void()> handler);
+
+    // Closes this window through the shell.
+    void closeForm();
+
+private:
+    Shell& m_shell;
+    Frame m_frame;
+    Opening m_opening;
+    QList<QAction*> m_menuCommands;
+};
+
+} // namespace ionora

@@ -1,0 +1,160 @@
+#include "mainwindow.h"
+
+#include "childform.h"
+#include "platform/apptitle.h"
+#include "platform/errorguard.h"
+#include "platform/program.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenuBar>
+
+namespace ionora {
+
+MainWindow::MainWindow(Module1& module, WindowRegistry registry)
+    : m_module(module)
+    , m_registry(std::move(registry))
+    , m_mdiArea(new QMdiArea(this))
+{
+    setObjectName(QStringLiteral("MDIForm1"));
+    m_mdiArea->setObjectName(QStringLiteral("mdiArea"));
+    m_mdiArea->setBackground(palette().dark());
+    setCentralWidget(m_mdiArea);
+    connect(m_mdiArea, &QMdiArea::subWindowActivated, this, &MainWindow::updateMenus);
+    createActions();
+    updateMenus();
+}
+
+void MainWindow::createActions()
+{
+    addOpener(QStringLiteral("mnuHelp"), QStringLiteral("Help"), QStringLiteral("frmhelp"));
+    addOpener(QStringLiteral("xform8"), QStringLiteral("Introduction"), QStringLiteral("Form8"));
+    addOpener(QStringLiteral("xform3"), QStringLiteral("Cation-Anions"), QStringLiteral("Form3"));
+    addOpener(QStringLiteral("xform2"), QStringLiteral("Cation-Radicals"), QStringLiteral("Form2"));
+    addOpener(QStringLiteral("xform7"), QStringLiteral("Test"), QStringLiteral("Form7"));
+    addOpener(QStringLiteral("mnuStart"), QStringLiteral("Periodic Table"), QStringLiteral("Form1"));
+    addOpener(QStringLiteral("mnuResources"), QStringLiteral("Resources"), QStringLiteral("Form5"));
+
+    QAction* makeFile = addMainCommand(QStringLiteral("gmake"), QStringLiteral("Make File"));
+    makeFile->setVisible(false);
+    makeFile->setEnabled(false);
+
+    addOpener(QStringLiteral("mnuabout"), QStringLiteral("About"), QStringLiteral("frmAbout"));
+
+    QAction* exit = addMainCommand(QStringLiteral("mnuExit"), QStringLiteral("Exit"));
+    connect(exit, &QAction::triggered, this, &MainWindow::endProgram);
+}
+
+QAction* MainWindow::addMainCommand(const QString& objectName, const QString& caption)
+{
+    auto* action = new QAction(caption, this);
+    action->setObjectName(objectName);
+    m_mainMenu.append(action);
+    return action;
+}
+
+void MainWindow::addOpener(const QString& objectName, const QString& caption, const QString& window)
+{
+    QAction* action = addMainCommand(objectName, caption);
+    connect(action, &QAction::triggered, this, [this, window] { openChild(window); });
+}
+
+void MainWindow::load()
+{
+    setWindowTitle(applicationTitle());
+    openChild(QStringLiteral("frmWelcome"));
+}
+
+QMdiSubWindow* MainWindow::subWindowOf(const QString& name) const
+{
+    const auto windows = m_mdiArea->subWindowList();
+    for (QMdiSubWindow* sub : windows) {
+        if (sub->widget() && sub->widget()->objectName() == name)
+            return sub;
+    }
+    return nullptr;
+}
+
+ChildForm* MainWindow::findChild(const QString& name) const
+{
+    QMdiSubWindow* sub = subWindowOf(name);
+    return sub ? qobject_cast<ChildForm*>(sub->widget()) : nullptr;
+}
+
+namespace {
+
+Qt::WindowFlags flagsFor(ChildForm::Frame frame)
+{
+    switch (frame) {
+    case ChildForm::Frame::ControlBox:
+        return Qt::SubWindow;
+    case ChildForm::Frame::NoControlBox:
+        return Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+    case ChildForm::Frame::FixedDialog:
+        return Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+               Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint;
+    }
+    return Qt::SubWindow;
+}
+
+} // namespace
+
+void MainWindow::openChild(const QString& name)
+{
+    if (subWindowOf(name))
+        return;
+    const WindowRegistry::Factory* factory = m_registry.find(name);
+    if (!factory)
+        return;
+
+    runGuarded([&] {
+        ChildForm* form = (*factory)(*this);
+        QMdiSubWindow* sub = m_mdiArea->addSubWindow(form, flagsFor(form->frame()));
+        sub->setAttribute(Qt::WA_DeleteOnClose);
+        if (form->frame() == ChildForm::Frame::FixedDialog)
+            sub->setFixedSize(sub->sizeHint());
+        if (form->opening() == ChildForm::Opening::Maximized)
+            sub->showMaximized();
+        else
+            sub->show();
+        m_mdiArea->setActiveSubWindow(sub);
+        updateMenus();
+    });
+}
+
+void MainWindow::closeChild(ChildForm* form)
+{
+    // The sub-window deletes itself and the form with it; the area then activates
+    // the next child, which brings its menu back.
+    if (auto* sub = qobject_cast<QMdiSubWindow*>(form->parentWidget()))
+        sub->close();
+}
+
+void MainWindow::endProgram()
+{
+    Program::end(0);
+}
+
+void MainWindow::updateMenus()
+{
+    QMdiSubWindow* active = m_mdiArea->currentSubWindow();
+    auto* form = active ? qobject_cast<ChildForm*>(active->widget()) : nullptr;
+    const QList<QAction*>& wanted =
+        form && !form->menuCommands().isEmpty() ? form->menuCommands() : m_mainMenu;
+
+    QMenuBar* bar = menuBar();
+    if (bar->actions() == wanted)
+        return;
+    bar->clear();
+    bar->addActions(wanted);
+}
+
+void MainWindow::closeEvent(QCloseEvent* event)
+{
+    event->accept();
+    endProgram();
+}
+
+} // namespace ionora

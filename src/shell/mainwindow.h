@@ -1,0 +1,51 @@
+#pragma once
+
+#include "shell.h"
+#include "windowregistry.h"
+
+#include <QList>
+#include <QMainWindow>
+
+class QAction;
+class QMdiArea;
+class QMdiSubWindow;
+
+namespace ionora {
+
+// MDIForm1: the multiple-document main window with the main menu. Every activity
+// opens inside it as a child window.
+class MainWindow : public QMainWindow, public Shell {
+    Q_OBJECT
+
+public:
+    MainWindow(Module1& module, WindowRegistry registry);
+
+    // The load: sets the caption and opens the welcome screen.
+    void load();
+
+    void openChild(const QString& name) override;
+    void closeChild(ChildForm* form) override;
+    void endProgram() override;
+    Module1& module() override { return m_module; }
+
+    ChildForm* findChild(const QString& name) const;
+    QMdiArea* mdiArea() const { return m_mdiArea; }
+    const QList<QAction*>& mainMenuCommands() const { return m_mainMenu; }
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void createActions();
+    QAction* addMainCommand(const QString& objectName, const QString& caption);
+    void addOpener(const QString& objectName, const QString& caption, const QString& window);
+    void updateMenus();
+    QMdiSubWindow* subWindowOf(const QString& name) const;
+
+    Module1& m_module;
+    WindowRegistry m_registry;
+    QMdiArea* m_mdiArea;
+    QList<QAction*> m_mainMenu;
+};
+
+} // namespace ionora

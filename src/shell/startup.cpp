@@ -1,0 +1,30 @@
+#include "startup.h"
+
+#include "agreeform.h"
+#include "mainwindow.h"
+#include "platform/errorguard.h"
+
+namespace ionora {
+
+Startup::Startup(QString installFolder, WindowRegistry registry)
+    : m_module(std::move(installFolder))
+    , m_registry(std::move(registry))
+{
+}
+
+Startup::~Startup() = default;
+
+bool Startup::start()
+{
+    m_gate = std::make_unique<AgreeForm>(m_module.installFolder(), [this] { openMainWindow(); });
+    return runGuarded([this] { m_gate->load(); });
+}
+
+void Startup::openMainWindow()
+{
+    m_mainWindow = std::make_unique<MainWindow>(m_module, m_registry);
+    m_mainWindow->load();
+    m_mainWindow->showMaximized();
+}
+
+} // namespace ionora
