@@ -1,0 +1,92 @@
+#include "installfolder.h"
+#include "platform/fonts.h"
+#include "reportcatcher.h"
+#include "scene.h"
+#include "shell/mainwindow.h"
+#include "shell/startup.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QTest>
+
+#include <cstdio>
+
+namespace ionora::shots {
+
+void openFromMainMenu(Startup& startup, const QString& actionName)
+{
+    for (QAction* action : startup.mainWindow()->mainMenuCommands()) {
+        if (action->objectName() == actionName)
+            action->trigger();
+    }
+    QApplication::processEvents();
+}
+
+QWidget* child(Startup& startup, const QString& formName)
+{
+    return startup.mainWindow()->findChild(formName);
+}
+
+void clickButton(QWidget* form, const QString& objectName)
+{
+    if (auto* button = form->findChild<QAbstractButton*>(objectName))
+        button->click();
+    QApplication::processEvents();
+}
+
+#ifndef IONORA_HAS_BUILDER_SCENES
+void addBuilderScenes(SceneList&) {}
+#endif
+#ifndef IONORA_HAS_SELFTEST_SCENES
+void addSelfTestScenes(SceneList&) {}
+#endif
+
+} // namespace ionora::shots
+
+int main(int argc, char* argv[])
+{
+    using namespace ionora;
+    QApplication app(argc, argv);
+    installFontSubstitutes();
+
+    const QString outDir = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("screenshots");
+    QDir().mkpath(outDir);
+
+    shots::SceneList scenes;
+    shots::addShellScenes(scenes);
+    shots::addBuilderScenes(scenes);
+    shots::addSelfTestScenes(scenes);
+
+    int failures = 0;
+    for (const shots::Scene& scene : scenes) {
+        test::InstallFolder folder;
+        folder.write(QStringLiteral("agree.dat"), scene.termsAccepted ? "yes\r\n" : "no\r\n");
+        test::ReportCatcher catcher;
+        Startup startup(folder.path());
+        startup.start();
+        if (startup.mainWindow()) {
+            startup.mainWindow()->showNormal();
+            startup.mainWindow()->setGeometry(0, 0, 1280, 860);
+        }
+        QApplication::processEvents();
+
+        QWidget* target = scene.stage ? scene.stage(startup) : nullptr;
+        if (!target)
+            target = startup.mainWindow();
+        QApplication::processEvents();
+        const QString file = QDir(outDir).filePath(scene.name + QStringLiteral(".png"));
+        if (catcher.runtimeError || !target || !target->grab().save(file)) {
+            std::fprintf(stderr, "%s: failed%s\n", qPrintable(scene.name),
+                         catcher.runtimeError ? qPrintable(QStringLiteral(" (") +
+                                                           catcher.runtimeError->message() +
+                                                           QLatin1Char(')'))
+                                              : "");
+            ++failures;
+            continue;
+        }
+        std::printf("%s\n", qPrintable(file));
+    }
+    return failures == 0 ? 0 : 1;
+}
