@@ -1,0 +1,45 @@
+#pragma once
+
+#include "ion.h"
+#include "richtext.h"
+
+#include <QList>
+#include <optional>
+
+namespace ionora::datagen {
+
+struct Atom {
+    QString symbol;
+    int count = 1;
+};
+
+// Reads formula markup: element symbols (a capital, perhaps one small letter), each
+// followed by its count when above 1. Nothing when the markup is not of that form,
+// a count of 1 or 0 included.
+std::optional<QList<Atom>> parseMarkup(const QString& markup);
+
+// An ion of more than one atom, ammonium included. It is put in parentheses when the
+// compound holds more than one of it.
+bool isPolyatomic(const QString& markup);
+
+// How many cations and anions make one neutral formula unit, in lowest terms.
+struct Ratio {
+    int cations = 0;
+    int anions = 0;
+};
+Ratio lowestRatio(int cationCharge, int anionCharge);
+
+// The ion's formula with its counts lowered: "Cr₂O₇".
+RichText ionFormula(const QString& markup);
+
+// The ion with its charge raised after it: "Fe³⁺", "SO₄²⁻", "Na⁺".
+RichText chargedIon(const Ion& ion);
+
+// The ion without its charge. A multivalent metal keeps its Stock numeral, so that
+// its two forms can be told apart: "Fe(II)", "Fe(III)".
+RichText unchargedIon(const Ion& ion);
+
+// The compound's formula, cation first, from the ions' charges: "Ca(OH)₂", "SnO₂".
+RichText compoundFormula(const Ion& cation, const Ion& anion);
+
+} // namespace ionora::datagen

@@ -1,0 +1,98 @@
+#include "generator.h"
+
+#include "datafile.h"
+#include "formula.h"
+#include "formulapainter.h"
+#include "installwriter.h"
+#include "ionsource.h"
+#include "logopainter.h"
+#include "productlist.h"
+#include "sourceerror.h"
+#include "terms.h"
+
+#include <QDir>
+#include <QFile>
+#include <QMap>
+
+namespace ionora::datagen {
+
+namespace {
+
+QString readSource(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        throw SourceError(QStringLiteral("cannot read %1: %2").arg(path, file.errorString()));
+    return QString::fromUtf8(file.readAll());
+}
+
+QStringList codes(const QList<Ion>& ions) {
+    QStringList list;
+    for (const Ion& ion : ions)
+        list.append(ion.code);
+    return list;
+}
+
+QByteArray productRecords(const QList<Product>& products) {
+    QStringList lines;
+    for (const Product& product : products)
+        lines.append(product.key + QLatin1Char(',') + dataField(product.name));
+    return dataFileBytes(lines);
+}
+
+// The teachers' listing: Unicode, so the formulas keep their subscripts.
+QByteArray listing(const QList<Product>& products) {
+    QString text = QStringLiteral("record\tkey\tcation\tanion\tformula\tname\r\n");
+    for (qsizetype i = 0; i < products.size(); ++i) {
+        const Product& p = products[i];
+        text += QStringList{QString::number(i + 1), p.key, p.cation.code, p.anion.code,
+                            plainText(p.formula),   p.name}
+                    .join(QLatin1Char('\t')) +
+                QStringLiteral("\r\n");
+    }
+    return text.toUtf8();
+}
+
+} // namespace
+
+void generate(const QString& dataFolder, const QString& installFolder) {
+    const QDir data(dataFolder);
+    const QString ionsPath = data.filePath(QStringLiteral("ions.csv"));
+    const IonTable ions = readIons(readSource(ionsPath), ionsPath);
+    const QList<Product> products = buildProducts(ions, ionsPath);
+    const QString termsPath = data.filePath(QStringLiteral("license.txt"));
+    const QStringList terms = readTerms(readSource(termsPath), termsPath);
+
+    QMap<QString, QByteArray> files;
+    files.insert(QStringLiteral("elementsA.txt"), dataFileBytes(codes(ions.cations)));
+    files.insert(QStringLiteral("elementsB.txt"), dataFileBytes(codes(ions.anions)));
+    files.insert(QStringLiteral("productsA.dat"), productRecords(products));
+    files.insert(QStringLiteral("catalogue.tsv"), listing(products));
+    files.insert(QStringLiteral("license.txt"), dataFileBytes(terms));
+    files.insert(QStringLiteral("agree.dat"), dataFileBytes({QStringLiteral("no")}));
+
+    const FormulaPainter painter;
+    QMap<QString, QImage> pictures;
+    for (const QList<Ion>* list : {&ions.cations, &ions.anions}) {
+        for (const Ion& ion : *list) {
+            pictures.insert(QStringLiteral("Store/C%1.bmp").arg(ion.code),
+                            painter.paint(chargedIon(ion)));
+            pictures.insert(QStringLiteral("Store/F%1.bmp").arg(ion.code),
+                            painter.paint(unchargedIon(ion)));
+        }
+    }
+    for (const Product& product : products)
+        pictures.insert(QStringLiteral("Store/F%1.bmp").arg(product.key),
+                        painter.paint(product.formula));
+    pictures.insert(QStringLiteral("logo.bmp"), LogoPainter::paint(LogoPainter::LogoSize));
+    pictures.insert(QStringLiteral("logosmall.bmp"),
+                    LogoPainter::paint(LogoPainter::SmallLogoSize));
+
+    InstallWriter writer(installFolder);
+    for (auto it = files.cbegin(); it != files.cend(); ++it)
+        writer.writeFile(it.key(), it.value());
+    for (auto it = pictures.cbegin(); it != pictures.cend(); ++it)
+        writer.writePicture(it.key(), it.value());
+    writer.removeStalePictures();
+}
+
+} // namespace ionora::datagen
