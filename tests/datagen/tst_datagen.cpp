@@ -1,0 +1,703 @@
+#include "catalogue/catalogue.h"
+#include "datafile.h"
+#include "formula.h"
+#include "installfolder.h"
+#include "ionsource.h"
+#include "naming.h"
+#include "productlist.h"
+#include "sourceerror.h"
+#include "terms.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QImage>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QSet>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace ionora::datagen;
+using ionora::Catalogue;
+using ionora::test::InstallFolder;
+
+namespace {
+
+// The picture boxes that show Store pictures are 1850 x 540 twips.
+constexpr int boxWidth = 123;
+constexpr int boxHeight = 36;
+
+// The builder windows list cation positions 1-23 and anion positions 1-19.
+constexpr int builderCations = 23;
+constexpr int builderAnions = 19;
+
+Ion cation(const QString& markup, int charge, const QString& name = QStringLiteral("metal"),
+           bool multivalent = false) {
+    Ion ion;
+    ion.list = IonList::Cation;
+    ion.markup = markup;
+    ion.charge = charge;
+    ion.name = name;
+    ion.multivalent = multivalent;
+    return ion;
+}
+
+Ion anion(const QString& markup, int charge, const QString& name = QStringLiteral("ide")) {
+    Ion ion;
+    ion.list = IonList::Anion;
+    ion.markup = markup;
+    ion.charge = charge;
+    ion.name = name;
+    return ion;
+}
+
+QByteArray readFile(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return file.readAll();
+}
+
+void writeFile(const QString& path, const QByteArray& bytes) {
+    QDir().mkpath(QFileInfo(path).path());
+    QFile file(path);
+    QVERIFY2(file.open(QIODevice::WriteOnly), qPrintable(path));
+    QCOMPARE(file.write(bytes), bytes.size());
+}
+
+QString shippedIons() {
+    return QString::fromUtf8(readFile(QStringLiteral(IONORA_SOURCE_DATA_DIR "/ions.csv")));
+}
+
+// Replaces one row of the sources, or appends one when the row to find is empty.
+struct Edit {
+    QString row;
+    QString replacement;
+};
+
+QString applyEdits(QString text, const QList<Edit>& edits) {
+    for (const Edit& edit : edits) {
+        if (edit.row.isEmpty()) {
+            text += edit.replacement + QLatin1Char('\n');
+            continue;
+        }
+        const qsizetype at = text.indexOf(QLatin1Char('\n') + edit.row + QLatin1Char('\n'));
+        if (at < 0)
+            qFatal("the shipped ions.csv has no row %s", qPrintable(edit.row));
+        text.replace(at + 1, edit.row.size(), edit.replacement);
+    }
+    return text;
+}
+
+int lineOf(const QString& text, const QString& row) {
+    const QStringList lines = text.split(QLatin1Char('\n'));
+    return int(lines.indexOf(row)) + 1;
+}
+
+// Ink: any pixel that is not white.
+bool hasInk(const QImage& image) {
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            if (image.pixel(x, y) != qRgb(255, 255, 255))
+                return true;
+        }
+    }
+    return false;
+}
+
+// A drawing cut off by its canvas leaves ink on the outermost pixels.
+bool inkOnEdge(const QImage& image) {
+    return hasInk(image.copy(0, 0, image.width(), 1)) ||
+           hasInk(image.copy(0, image.height() - 1, image.width(), 1)) ||
+           hasInk(image.copy(0, 0, 1, image.height())) ||
+           hasInk(image.copy(image.width() - 1, 0, 1, image.height()));
+}
+
+QStringList dataLines(const QByteArray& bytes) {
+    QStringList lines = QString::fromLatin1(bytes).split(QStringLiteral("\r\n"));
+    if (!lines.isEmpty() && lines.last().isEmpty())
+        lines.removeLast();
+    return lines;
+}
+
+struct GeneratorRun {
+    int exitCode = -1;
+    QString errors;
+};
+
+GeneratorRun runGenerator(const QString& dataFolder, const QString& installFolder) {
+    QProcess process;
+    process.start(QStringLiteral(IONORA_DATAGEN_EXE), {dataFolder, installFolder});
+    if (!process.waitForFinished(120000))
+        return {};
+    return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
+            QString::fromLocal8Bit(process.readAllStandardError())};
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(Ion)
+Q_DECLARE_METATYPE(Edit)
+Q_DECLARE_METATYPE(QList<Edit>)
+
+class DatagenTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    // The rules
+    void compoundFormula_data();
+    void compoundFormula();
+    void ionPictureText_data();
+    void ionPictureText();
+    void compoundName_data();
+    void compoundName();
+    void dataField_data();
+    void dataField();
+    void readTerms_data();
+    void readTerms();
+
+    // The sources
+    void refusesBadSource_data();
+    void refusesBadSource();
+    void shippedSourcesGiveTheRecordOrder_data();
+    void shippedSourcesGiveTheRecordOrder();
+
+    // The command line
+    void commandLineRefusalLeavesFolderAlone_data();
+    void commandLineRefusalLeavesFolderAlone();
+    void runsAreIdenticalAndClearStalePictures();
+
+    // The generated install folder
+    void generatedCatalogueLoads();
+    void everyBuilderPairHasRecordAndPictures();
+    void everyRecordHasFormulaPicture();
+    void everyPictureDecodesAndFits();
+    void listingMatchesRecords();
+    void termsAndAgreement();
+    void logos_data();
+    void logos();
+};
+
+void DatagenTest::compoundFormula_data() {
+    QTest::addColumn<Ion>("cation");
+    QTest::addColumn<Ion>("anion");
+    QTest::addColumn<QString>("formula");
+
+    QTest::addRow("one to one") << cation("Na", 1) << anion("Cl", -1) << "NaCl";
+    QTest::addRow("equal charges reduce to no subscript 1")
+        << cation("Mg", 2) << anion("O", -2) << "MgO";
+    QTest::addRow("charges cross over") << cation("Al", 3) << anion("O", -2) << "Al₂O₃";
+    QTest::addRow("monatomic counts") << cation("Mg", 2) << anion("N", -3) << "Mg₃N₂";
+    QTest::addRow("three to three is one to one") << cation("Al", 3) << anion("N", -3) << "AlN";
+    QTest::addRow("lowest ratio SnO2 not Sn2O4") << cation("Sn", 4) << anion("O", -2) << "SnO₂";
+    QTest::addRow("lowest ratio Pb(SO4)2 not Pb2(SO4)4")
+        << cation("Pb", 4) << anion("SO4", -2) << "Pb(SO₄)₂";
+    QTest::addRow("radical above 1 in parentheses")
+        << cation("Ca", 2) << anion("OH", -1) << "Ca(OH)₂";
+    QTest::addRow("radical once without parentheses")
+        << cation("Na", 1) << anion("OH", -1) << "NaOH";
+    QTest::addRow("radical once keeps its own subscript")
+        << cation("K", 1) << anion("NO3", -1) << "KNO₃";
+    QTest::addRow("ammonium above 1 in parentheses")
+        << cation("NH4", 1) << anion("SO4", -2) << "(NH₄)₂SO₄";
+    QTest::addRow("ammonium once without parentheses")
+        << cation("NH4", 1) << anion("NO3", -1) << "NH₄NO₃";
+    QTest::addRow("ammonium with a monatomic anion")
+        << cation("NH4", 1) << anion("N", -3) << "(NH₄)₃N";
+    QTest::addRow("both ions counted") << cation("Ca", 2) << anion("PO4", -3) << "Ca₃(PO₄)₂";
+    QTest::addRow("both ions counted, lowest terms")
+        << cation("Sn", 4) << anion("PO4", -3) << "Sn₃(PO₄)₄";
+    QTest::addRow("long radical counted")
+        << cation("Co", 3) << anion("C2H3O2", -1) << "Co(C₂H₃O₂)₃";
+    QTest::addRow("ammonium dichromate") << cation("NH4", 1) << anion("Cr2O7", -2) << "(NH₄)₂Cr₂O₇";
+    QTest::addRow("dichromate counted") << cation("Pb", 4) << anion("Cr2O7", -2) << "Pb(Cr₂O₇)₂";
+    QTest::addRow("oxalate counted") << cation("Al", 3) << anion("C2O4", -2) << "Al₂(C₂O₄)₃";
+    QTest::addRow("diatomic cation's own subscript is no count")
+        << cation("Hg2", 2) << anion("Cl", -1) << "Hg₂Cl₂";
+}
+
+void DatagenTest::compoundFormula() {
+    QFETCH(Ion, cation);
+    QFETCH(Ion, anion);
+    QFETCH(QString, formula);
+
+    const RichText rich = ionora::datagen::compoundFormula(cation, anion);
+    QCOMPARE(plainText(rich), formula);
+    for (const TextRun& run : rich) {
+        // Counts and subscripts are lowered; nothing is ever raised in a compound.
+        QVERIFY(run.shift != TextRun::Shift::Super);
+        QCOMPARE(run.shift == TextRun::Shift::Sub, run.text.front().isDigit());
+    }
+}
+
+void DatagenTest::ionPictureText_data() {
+    QTest::addColumn<Ion>("ion");
+    QTest::addColumn<QString>("charged");
+    QTest::addColumn<QString>("uncharged");
+
+    QTest::addRow("single positive charge has no 1") << cation("Na", 1, "sodium") << "Na⁺"
+                                                     << "Na";
+    QTest::addRow("single negative charge has no 1") << anion("Cl", -1) << "Cl⁻"
+                                                     << "Cl";
+    QTest::addRow("radical's subscript and charge") << anion("SO4", -2) << "SO₄²⁻"
+                                                    << "SO₄";
+    QTest::addRow("ammonium") << cation("NH4", 1, "ammonium") << "NH₄⁺"
+                              << "NH₄";
+    QTest::addRow("one charge only: no numeral") << cation("Mg", 2, "magnesium") << "Mg²⁺"
+                                                 << "Mg";
+    QTest::addRow("multivalent lower charge") << cation("Fe", 2, "iron", true) << "Fe²⁺"
+                                              << "Fe(II)";
+    QTest::addRow("multivalent higher charge") << cation("Fe", 3, "iron", true) << "Fe³⁺"
+                                               << "Fe(III)";
+    QTest::addRow("multivalent charge 1") << cation("Cu", 1, "copper", true) << "Cu⁺"
+                                          << "Cu(I)";
+    QTest::addRow("multivalent charge 4") << cation("Pb", 4, "lead", true) << "Pb⁴⁺"
+                                          << "Pb(IV)";
+    QTest::addRow("mercury") << cation("Hg", 2, "mercury", true) << "Hg²⁺"
+                             << "Hg(II)";
+}
+
+void DatagenTest::ionPictureText() {
+    QFETCH(Ion, ion);
+    QFETCH(QString, charged);
+    QFETCH(QString, uncharged);
+
+    QCOMPARE(plainText(chargedIon(ion)), charged);
+    QCOMPARE(chargedIon(ion).last().shift, TextRun::Shift::Super);
+    QCOMPARE(plainText(unchargedIon(ion)), uncharged);
+    for (const TextRun& run : unchargedIon(ion))
+        QVERIFY2(run.shift != TextRun::Shift::Super,
+                 "an ion drawn without its charge raises nothing");
+}
+
+void DatagenTest::compoundName_data() {
+    QTest::addColumn<Ion>("cation");
+    QTest::addColumn<Ion>("anion");
+    QTest::addColumn<QString>("name");
+
+    const Ion sulfate = anion("SO4", -2, "sulfate");
+    QTest::addRow("one blank between the names")
+        << cation("Na", 1, "sodium") << anion("Cl", -1, "chloride") << "sodium chloride";
+    QTest::addRow("numeral with no blank before it")
+        << cation("Fe", 3, "iron", true) << sulfate << "iron(III) sulfate";
+    QTest::addRow("numeral from the charge")
+        << cation("Fe", 2, "iron", true) << sulfate << "iron(II) sulfate";
+    QTest::addRow("numeral I") << cation("Cu", 1, "copper", true) << anion("O", -2, "oxide")
+                               << "copper(I) oxide";
+    QTest::addRow("numeral IV") << cation("Pb", 4, "lead", true) << sulfate << "lead(IV) sulfate";
+    QTest::addRow("numeral VII") << cation("Mn", 7, "manganese", true) << anion("O", -2, "oxide")
+                                 << "manganese(VII) oxide";
+    QTest::addRow("mercury carries its numeral")
+        << cation("Hg", 2, "mercury", true) << anion("NO3", -1, "nitrate") << "mercury(II) nitrate";
+    QTest::addRow("no numeral for a metal of one charge")
+        << cation("Mg", 2, "magnesium") << anion("O", -2, "oxide") << "magnesium oxide";
+    QTest::addRow("ammonium has no numeral")
+        << cation("NH4", 1, "ammonium") << anion("Cr2O7", -2, "dichromate")
+        << "ammonium dichromate";
+    QTest::addRow("two-word radical")
+        << cation("Na", 1, "sodium") << anion("HCO3", -1, "hydrogen carbonate")
+        << "sodium hydrogen carbonate";
+    QTest::addRow("lower case, numeral still in capitals")
+        << cation("Fe", 3, "Iron", true) << anion("Cl", -1, "Chloride") << "iron(III) chloride";
+}
+
+void DatagenTest::compoundName() {
+    QFETCH(Ion, cation);
+    QFETCH(Ion, anion);
+    QFETCH(QString, name);
+
+    QCOMPARE(ionora::datagen::compoundName(cation, anion), name);
+}
+
+void DatagenTest::dataField_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("field");
+
+    QTest::addRow("plain name bare") << "sodium chloride"
+                                     << "sodium chloride";
+    QTest::addRow("numeral needs no quotes") << "iron(III) sulfate"
+                                             << "iron(III) sulfate";
+    QTest::addRow("comma would split the field") << "sulfate, basic"
+                                                 << "\"sulfate, basic\"";
+    QTest::addRow("leading blank would be dropped") << " oxide"
+                                                    << "\" oxide\"";
+    QTest::addRow("trailing blank would be dropped") << "oxide "
+                                                     << "\"oxide \"";
+}
+
+void DatagenTest::dataField() {
+    QFETCH(QString, text);
+    QFETCH(QString, field);
+
+    QCOMPARE(ionora::datagen::dataField(text), field);
+}
+
+void DatagenTest::readTerms_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QStringList>("lines");
+
+    QTest::addRow("LF line ends") << "one\ntwo\n" << QStringList{"one", "two"};
+    QTest::addRow("CR LF line ends") << "one\r\ntwo\r\n" << QStringList{"one", "two"};
+    QTest::addRow("lone CR line ends") << "one\rtwo" << QStringList{"one", "two"};
+    QTest::addRow("blank lines inside kept") << "one\n\ntwo\n" << QStringList{"one", "", "two"};
+    QTest::addRow("blank lines at the end dropped") << "one\n\n\n" << QStringList{"one"};
+    QTest::addRow("Latin-1 letters accepted") << "café\n" << QStringList{"café"};
+}
+
+void DatagenTest::readTerms() {
+    QFETCH(QString, text);
+    QFETCH(QStringList, lines);
+
+    QCOMPARE(ionora::datagen::readTerms(text, "license.txt"), lines);
+    QCOMPARE(dataFileBytes(lines), lines.join("\r\n").toLatin1() + "\r\n");
+}
+
+void DatagenTest::refusesBadSource_data() {
+    QTest::addColumn<QList<Edit>>("edits");
+    QTest::addColumn<QString>("namedRow"); // the row the message must name by its line
+    QTest::addColumn<QString>("problem");
+
+    const QString calcium = "cation,5,15,Ca,+2,calcium,no";
+    const QString oxide = "anion,3,53,O,-2,oxide,no";
+    const QString iron = "cation,14,24,Fe,+2,iron,yes";
+    auto replace = [](const QString& row, const QString& by) {
+        return QList<Edit>{{row, by}};
+    };
+    auto row = [&](const char* name, const QString& from, const QString& to, const char* problem) {
+        QTest::addRow("%s", name) << replace(from, to) << to << QString::fromUtf8(problem);
+    };
+
+    row("duplicate code in one list", calcium, "cation,5,14,Ca,+2,calcium,no",
+        "code 14 is already used on line");
+    row("duplicate code across the lists", oxide, "anion,3,11,O,-2,oxide,no",
+        "code 11 is already used on line");
+    row("duplicate position", calcium, "cation,4,15,Ca,+2,calcium,no",
+        "cation position 4 is already taken");
+    row("code with a path separator", calcium, "cation,5,1/5,Ca,+2,calcium,no",
+        "code \"1/5\" must be");
+    row("code that climbs out of a folder", calcium, "cation,5,..,Ca,+2,calcium,no",
+        "code \"..\" must be");
+    row("code with a blank inside", calcium, "cation,5,1 5,Ca,+2,calcium,no",
+        "code \"1 5\" must be");
+    row("code missing", calcium, "cation,5,,Ca,+2,calcium,no", "code is missing");
+    row("charge of 0", calcium, "cation,5,15,Ca,0,calcium,no", "charge is 0");
+    row("cation with a negative charge", calcium, "cation,5,15,Ca,-2,calcium,no",
+        "a cation's charge is positive");
+    row("anion with a positive charge", oxide, "anion,3,53,O,+2,oxide,no",
+        "an anion's charge is negative");
+    row("charge not a number", calcium, "cation,5,15,Ca,two,calcium,no",
+        "charge \"two\" is not a whole number");
+    row("charge missing", calcium, "cation,5,15,Ca,,calcium,no", "charge is missing");
+    row("name missing", calcium, "cation,5,15,Ca,+2,,no", "name is missing");
+    row("name with a double quote", calcium, "cation,5,15,Ca,+2,cal\"cium,no",
+        "holds the character \"\"\"");
+    row("name outside Latin-1", calcium, "cation,5,15,Ca,+2,calcium\u2014,no",
+        "holds the character \"\u2014\"");
+    row("formula missing", calcium, "cation,5,15,,+2,calcium,no", "formula is missing");
+    row("formula in lower case", calcium, "cation,5,15,ca,+2,calcium,no",
+        "formula \"ca\" is not element symbols");
+    row("formula with a count of 1", oxide, "anion,3,53,O1,-2,oxide,no",
+        "formula \"O1\" is not element symbols");
+    row("formula with its charge", oxide, "anion,3,53,O2-,-2,oxide,no",
+        "formula \"O2-\" is not element symbols");
+    row("multivalent anion", oxide, "anion,3,53,O,-2,oxide,yes",
+        "only a cation can be multivalent");
+    row("multivalent name with its numeral", iron, "cation,14,24,Fe,+2,iron(II),yes",
+        "without its Stock numeral");
+    row("multivalent neither yes nor no", iron, "cation,14,24,Fe,+2,iron,maybe",
+        "multivalent must be \"yes\" or \"no\"");
+    row("unknown list", calcium, "kation,5,15,Ca,+2,calcium,no",
+        "list must be \"cation\" or \"anion\"");
+    row("position not a number", calcium, "cation,five,15,Ca,+2,calcium,no",
+        "position \"five\" is not a whole number");
+    row("too few fields", calcium, "cation,5,15,Ca,+2,calcium", "expected 7 fields");
+
+    QTest::addRow("header missing")
+        << replace("list,position,code,formula,charge,name,multivalent", "")
+        << "cation,1,11,Li,+1,lithium,no"
+        << "the first row must be the header";
+    QTest::addRow("gap in the positions") << replace(calcium, "cation,25,15,Ca,+2,calcium,no") << ""
+                                          << "cation position 5 is missing";
+    QTest::addRow("fewer anions than the builders show")
+        << replace("anion,19,69,PO4,-3,phosphate,no", "") << ""
+        << "anion position 19 is missing";
+    const QString iodide = "anion,20,70,I,-1,iodide,no";
+    QTest::addRow("anion after the builder rows")
+        << QList<Edit>{{"", iodide}} << iodide << "anion position 20 is beyond the 19";
+    const QString pastTable = "cation,201,99,Ni,+2,nickel,no";
+    QTest::addRow("more codes than the code table holds")
+        << QList<Edit>{{"", pastTable}} << pastTable << "cation position 201 is beyond the 200";
+
+    // Five more self-test cations bring 60 more records: 509.
+    QList<Edit> fiveMore;
+    for (int i = 0; i < 5; ++i)
+        fiveMore.append({"", QString("cation,%1,%2,Ni,+2,nickel,no").arg(25 + i).arg(35 + i)});
+    QTest::addRow("more records than the product table holds")
+        << fiveMore << fiveMore.last().replacement << "beyond the 500 the program holds";
+
+    // Li (now 1) with F (now 252) and Na (12) with Cl (52) both give 1252.
+    const QString lithium = "cation,1,1,Li,+1,lithium,no";
+    QTest::addRow("two pairs share a key")
+        << QList<Edit>{{"cation,1,11,Li,+1,lithium,no", lithium},
+                       {"anion,1,51,F,-1,fluoride,no", "anion,1,252,F,-1,fluoride,no"}}
+        << lithium << "key 1252 of line";
+    // Li (now 1) with F (51) gives 151, which is now mercury's code.
+    QTest::addRow("key equals an ion's code")
+        << QList<Edit>{{"cation,1,11,Li,+1,lithium,no", lithium},
+                       {"cation,24,34,Hg,+2,mercury,yes", "cation,24,151,Hg,+2,mercury,yes"}}
+        << lithium << "is also the code of line";
+}
+
+void DatagenTest::refusesBadSource() {
+    QFETCH(QList<Edit>, edits);
+    QFETCH(QString, namedRow);
+    QFETCH(QString, problem);
+
+    const QString text = applyEdits(shippedIons(), edits);
+    try {
+        buildProducts(readIons(text, "ions.csv"), "ions.csv");
+        QFAIL("the source was accepted");
+    } catch (const SourceError& error) {
+        QVERIFY2(error.message().startsWith("ions.csv"), qPrintable(error.message()));
+        QVERIFY2(error.message().contains(problem), qPrintable(error.message()));
+        if (!namedRow.isEmpty()) {
+            const QString line = QString("line %1").arg(lineOf(text, namedRow));
+            QVERIFY2(error.message().contains(QRegularExpression("\\b" + line + "\\b")),
+                     qPrintable(error.message() + " lacks " + line));
+        }
+    }
+}
+
+void DatagenTest::shippedSourcesGiveTheRecordOrder_data() {
+    QTest::addColumn<int>("record");
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("formula");
+
+    QTest::addRow("first record") << 1 << "1151"
+                                  << "lithium fluoride"
+                                  << "LiF";
+    QTest::addRow("last builder cation with the last anion") << 115 << "3355"
+                                                             << "lead(IV) nitride"
+                                                             << "Pb₃N₄";
+    QTest::addRow("radicals follow the anions") << 116 << "1156"
+                                                << "lithium hydroxide"
+                                                << "LiOH";
+    QTest::addRow("ammonium dichromate") << 225 << "1867"
+                                         << "ammonium dichromate"
+                                         << "(NH₄)₂Cr₂O₇";
+    QTest::addRow("iron(III) sulfate") << 319 << "2563"
+                                       << "iron(III) sulfate"
+                                       << "Fe₂(SO₄)₃";
+    QTest::addRow("last builder record") << 437 << "3369"
+                                         << "lead(IV) phosphate"
+                                         << "Pb₃(PO₄)₄";
+    QTest::addRow("mercury follows the builder pairs") << 438 << "3451"
+                                                       << "mercury(II) fluoride"
+                                                       << "HgF₂";
+    QTest::addRow("last record: mercury with Group D's last") << 449 << "3462"
+                                                              << "mercury(II) acetate"
+                                                              << "Hg(C₂H₃O₂)₂";
+}
+
+void DatagenTest::shippedSourcesGiveTheRecordOrder() {
+    QFETCH(int, record);
+    QFETCH(QString, key);
+    QFETCH(QString, name);
+    QFETCH(QString, formula);
+
+    const QList<Product> products = buildProducts(readIons(shippedIons(), "ions.csv"), "ions.csv");
+    QCOMPARE(products.size(), 449);
+    const Product& product = products.at(record - 1);
+    QCOMPARE(product.key, key);
+    QCOMPARE(product.name, name);
+    QCOMPARE(plainText(product.formula), formula);
+}
+
+void DatagenTest::commandLineRefusalLeavesFolderAlone_data() {
+    QTest::addColumn<QString>("ions");
+    QTest::addColumn<QByteArray>("terms"); // empty: no license.txt at all
+    QTest::addColumn<QStringList>("message");
+
+    const QString shipped = shippedIons();
+    const QString badRow = "cation,5,14,Ca,+2,calcium,no";
+    const QString duplicate = applyEdits(shipped, {{"cation,5,15,Ca,+2,calcium,no", badRow}});
+    QTest::addRow("duplicate code")
+        << duplicate << QByteArray("Terms.\n")
+        << QStringList{
+               QString("ions.csv line %1: code 14 is already used").arg(lineOf(duplicate, badRow))};
+    QTest::addRow("terms missing")
+        << shipped << QByteArray() << QStringList{"cannot read", "license.txt"};
+    QTest::addRow("terms outside Latin-1")
+        << shipped << QByteArray("Terms\nof \xe2\x80\x9cuse\xe2\x80\x9d\n")
+        << QStringList{"license.txt line 2: the character U+201c"};
+}
+
+void DatagenTest::commandLineRefusalLeavesFolderAlone() {
+    QFETCH(QString, ions);
+    QFETCH(QByteArray, terms);
+    QFETCH(QStringList, message);
+
+    QTemporaryDir dir;
+    const QString data = dir.filePath("data");
+    const QString install = dir.filePath("install");
+    writeFile(data + "/ions.csv", ions.toUtf8());
+    if (!terms.isEmpty())
+        writeFile(data + "/license.txt", terms);
+    writeFile(install + "/productsA.dat", "earlier\r\n");
+
+    const GeneratorRun run = runGenerator(data, install);
+    QCOMPARE(run.exitCode, 1);
+    for (const QString& part : message)
+        QVERIFY2(run.errors.contains(part), qPrintable(run.errors));
+    QCOMPARE(readFile(install + "/productsA.dat"), QByteArray("earlier\r\n"));
+    QVERIFY(!QFile::exists(install + "/Store/C11.bmp"));
+}
+
+void DatagenTest::runsAreIdenticalAndClearStalePictures() {
+    QTemporaryDir dir;
+    const QString first = dir.filePath("first");
+    const QString second = dir.filePath("second");
+    writeFile(second + "/Store/F9999.bmp", "an ion long gone");
+    writeFile(second + "/ionora", "the program, not data");
+
+    QCOMPARE(runGenerator(IONORA_SOURCE_DATA_DIR, first).exitCode, 0);
+    QCOMPARE(runGenerator(IONORA_SOURCE_DATA_DIR, second).exitCode, 0);
+
+    QVERIFY(!QFile::exists(second + "/Store/F9999.bmp"));
+    QVERIFY(QFile::exists(second + "/ionora"));
+    QStringList files;
+    for (QDirIterator it(first, QDir::Files, QDirIterator::Subdirectories); it.hasNext();)
+        files.append(QDir(first).relativeFilePath(it.next()));
+    QVERIFY(files.contains("productsA.dat"));
+    QVERIFY(files.contains("Store/F3462.bmp"));
+    for (const QString& file : files) {
+        QVERIFY2(readFile(first + "/" + file) == readFile(second + "/" + file),
+                 qPrintable(file + " differs between two runs"));
+    }
+}
+
+void DatagenTest::generatedCatalogueLoads() {
+    Catalogue catalogue(InstallFolder::generatedFolder());
+    catalogue.LoadCatalogue();
+
+    QCOMPARE(catalogue.ProductCount, 450);
+    QSet<QString> keys;
+    for (int i = 1; i < catalogue.ProductCount; ++i) {
+        QVERIFY2(!keys.contains(catalogue.ProductKey[i]), qPrintable(catalogue.ProductKey[i]));
+        keys.insert(catalogue.ProductKey[i]);
+        QVERIFY(!catalogue.ProductName[i].isEmpty());
+    }
+    QCOMPARE(catalogue.CationCode[1], "11");
+    QCOMPARE(catalogue.CationCode[24], "34");
+    QVERIFY(catalogue.CationCode[25].isEmpty());
+    QCOMPARE(catalogue.AnionCode[1], "51");
+    QCOMPARE(catalogue.AnionCode[19], "69");
+    QVERIFY(catalogue.AnionCode[20].isEmpty());
+
+    for (const char* file : {"productsA.dat", "elementsA.txt", "elementsB.txt"}) {
+        const QByteArray bytes = readFile(InstallFolder::generatedFolder() + "/" + file);
+        QVERIFY2(bytes.endsWith("\r\n"), file);
+        QCOMPARE(bytes.count('\n'), bytes.count("\r\n"));
+    }
+}
+
+void DatagenTest::everyBuilderPairHasRecordAndPictures() {
+    Catalogue catalogue(InstallFolder::generatedFolder());
+    catalogue.LoadCatalogue();
+
+    auto checkPicture = [&](const QString& prefix, const QString& text) {
+        const QString path = catalogue.StorePicturePath(prefix, text);
+        QVERIFY2(!QImage(path).isNull(), qPrintable(path));
+    };
+    for (int c = 1; c <= builderCations; ++c) {
+        checkPicture("C", catalogue.CationCode[c]);
+        checkPicture("F", catalogue.CationCode[c]);
+        for (int a = 1; a <= builderAnions; ++a) {
+            const QString key = catalogue.CationCode[c] + catalogue.AnionCode[a];
+            const std::optional<QString> name = catalogue.FindProductName(key);
+            QVERIFY2(name.has_value(), qPrintable(key));
+            QVERIFY2(name->contains(' '), qPrintable(*name));
+            checkPicture("F", key);
+        }
+    }
+    for (int a = 1; a <= builderAnions; ++a) {
+        checkPicture("C", catalogue.AnionCode[a]);
+        checkPicture("F", catalogue.AnionCode[a]);
+    }
+}
+
+void DatagenTest::everyRecordHasFormulaPicture() {
+    // The self-test shows the formula of any record, mercury's included.
+    Catalogue catalogue(InstallFolder::generatedFolder());
+    catalogue.LoadProducts();
+    for (int i = 1; i < catalogue.ProductCount; ++i) {
+        const QString path = catalogue.StorePicturePath("F", catalogue.ProductKey[i]);
+        QVERIFY2(QFile::exists(path), qPrintable(path));
+    }
+}
+
+void DatagenTest::everyPictureDecodesAndFits() {
+    const QDir store(InstallFolder::generatedFolder() + "/Store");
+    const QStringList pictures = store.entryList({"*.bmp"}, QDir::Files);
+    QVERIFY(!pictures.isEmpty());
+    for (const QString& name : pictures) {
+        const QImage image(store.filePath(name), "BMP");
+        QVERIFY2(!image.isNull(), qPrintable(name));
+        QVERIFY2(image.width() <= boxWidth && image.height() <= boxHeight, qPrintable(name));
+        QVERIFY2(hasInk(image), qPrintable(name + " is blank"));
+        QVERIFY2(!inkOnEdge(image), qPrintable(name + " is cut off at its edge"));
+    }
+}
+
+void DatagenTest::listingMatchesRecords() {
+    const QString folder = InstallFolder::generatedFolder();
+    const QStringList records = dataLines(readFile(folder + "/productsA.dat"));
+    QStringList listing = QString::fromUtf8(readFile(folder + "/catalogue.tsv")).split("\r\n");
+    QCOMPARE(listing.takeFirst(), "record\tkey\tcation\tanion\tformula\tname");
+    QCOMPARE(listing.takeLast(), "");
+    QCOMPARE(listing.size(), records.size());
+    for (int i = 0; i < listing.size(); ++i) {
+        const QStringList columns = listing[i].split('\t');
+        QCOMPARE(columns.size(), 6);
+        QCOMPARE(columns[0], QString::number(i + 1));
+        QCOMPARE(columns[2] + columns[3], columns[1]);
+        QCOMPARE(columns[1] + "," + columns[5], records[i]);
+        QVERIFY2(!columns[4].contains(QRegularExpression("[0-9]")),
+                 qPrintable(columns[4] + ": counts are written as subscripts"));
+    }
+}
+
+void DatagenTest::termsAndAgreement() {
+    const QString folder = InstallFolder::generatedFolder();
+    QCOMPARE(readFile(folder + "/agree.dat"), QByteArray("no\r\n"));
+
+    const QByteArray terms = readFile(folder + "/license.txt");
+    QVERIFY(terms.size() > 200);
+    QVERIFY(terms.endsWith("\r\n"));
+    QCOMPARE(terms.count('\n'), terms.count("\r\n"));
+    QCOMPARE(terms.count('\r'), terms.count("\r\n"));
+}
+
+void DatagenTest::logos_data() {
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QSize>("size");
+
+    QTest::addRow("welcome screen") << "logo.bmp" << QSize(239, 203);
+    QTest::addRow("About box") << "logosmall.bmp" << QSize(83, 71);
+}
+
+void DatagenTest::logos() {
+    QFETCH(QString, file);
+    QFETCH(QSize, size);
+
+    const QImage image(InstallFolder::generatedFolder() + "/" + file, "BMP");
+    QVERIFY(!image.isNull());
+    QCOMPARE(image.size(), size);
+    QVERIFY(hasInk(image));
+    QVERIFY(!inkOnEdge(image));
+}
+
+QTEST_GUILESS_MAIN(DatagenTest)
+#include "tst_datagen.moc"
