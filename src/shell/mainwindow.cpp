@@ -27,6 +27,13 @@ MainWindow::MainWindow(Module1& module, WindowRegistry registry)
     updateMenus();
 }
 
+MainWindow::~MainWindow()
+{
+    // The children close while the base class is torn down; by then no menu may be
+    // updated from their activation.
+    disconnect(m_mdiArea, nullptr, this, nullptr);
+}
+
 void MainWindow::createActions()
 {
     addOpener(QStringLiteral("mnuHelp"), QStringLiteral("Help"), QStringLiteral("frmhelp"));

@@ -19,6 +19,7 @@ class MainWindow : public QMainWindow, public Shell {
 
 public:
     MainWindow(Module1& module, WindowRegistry registry);
+    ~MainWindow() override;
 
     // The load: sets the caption and opens the welcome screen.
     void load();

@@ -5,13 +5,18 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <filesystem>
 #include <stdexcept>
 
 namespace ionora::test {
 
 namespace {
 
-void copyTree(const QString& from, const QString& to)
+// Links every file below from into to, skipping the executable and, unless asked
+// for, the picture folder. A hard link reads like a copy and costs far less; write()
+// and remove() replace or unlink a file, so the generated data is never written
+// through.
+void linkTree(const QString& from, const QString& to, bool withStore)
 {
     QDirIterator it(from, QDir::Files | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
     const QDir source(from);
@@ -20,9 +25,13 @@ void copyTree(const QString& from, const QString& to)
         const QString relative = source.relativeFilePath(file);
         if (relative == QLatin1String("ionora"))
             continue; // the executable itself is not data
+        if (!withStore && relative.startsWith(QLatin1String("Store/")))
+            continue;
         const QString target = QDir(to).filePath(relative);
         QDir().mkpath(QFileInfo(target).path());
-        if (!QFile::copy(file, target))
+        std::error_code error;
+        std::filesystem::create_hard_link(file.toStdString(), target.toStdString(), error);
+        if (error && !QFile::copy(file, target))
             throw std::runtime_error("cannot copy " + file.toStdString());
     }
 }
@@ -33,8 +42,23 @@ InstallFolder::InstallFolder(Content content)
 {
     if (!m_dir.isValid())
         throw std::runtime_error("cannot create a temporary folder");
-    if (content == Content::Generated)
-        copyTree(generatedFolder(), m_dir.path());
+    if (content == Content::Generated) {
+        linkTree(generatedFolder(), m_dir.path(), false);
+        // Most tests only read the pictures: the folder is shared until one changes.
+        const QString store = QDir(generatedFolder()).filePath(QStringLiteral("Store"));
+        if (QFileInfo(store).isDir() && !QFile::link(store, filePath(QStringLiteral("Store"))))
+            throw std::runtime_error("cannot link the picture folder");
+    }
+}
+
+void InstallFolder::ownStore(const QString& name) const
+{
+    const QString store = filePath(QStringLiteral("Store"));
+    if (!name.startsWith(QLatin1String("Store/")) || !QFileInfo(store).isSymLink())
+        return;
+    QFile::remove(store);
+    QDir().mkpath(store);
+    linkTree(QDir(generatedFolder()).filePath(QStringLiteral("Store")), store, true);
 }
 
 QString InstallFolder::generatedFolder()
@@ -49,8 +73,10 @@ QString InstallFolder::filePath(const QString& name) const
 
 void InstallFolder::write(const QString& name, const QByteArray& bytes) const
 {
+    ownStore(name);
     const QString target = filePath(name);
     QDir().mkpath(QFileInfo(target).path());
+    QFile::remove(target);
     QFile file(target);
     if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
         throw std::runtime_error("cannot write " + target.toStdString());
@@ -66,6 +92,7 @@ QByteArray InstallFolder::read(const QString& name) const
 
 void InstallFolder::remove(const QString& name) const
 {
+    ownStore(name);
     QFile::remove(filePath(name));
 }
 

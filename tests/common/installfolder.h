@@ -17,6 +17,7 @@ public:
     QString path() const { return m_dir.path(); }
     QString filePath(const QString& name) const;
 
+    // Replaces the file (never writes through to the generated data).
     void write(const QString& name, const QByteArray& bytes) const;
     QByteArray read(const QString& name) const;
     void remove(const QString& name) const;
@@ -25,6 +26,10 @@ public:
     static QString generatedFolder();
 
 private:
+    // The picture folder starts as a link to the generated one; before a picture is
+    // written or removed the folder becomes this install folder's own.
+    void ownStore(const QString& name) const;
+
     QTemporaryDir m_dir;
 };
 
