@@ -2,6 +2,7 @@
 #include "platform/fonts.h"
 #include "reportcatcher.h"
 #include "scene.h"
+#include "shell/childform.h"
 #include "shell/mainwindow.h"
 #include "shell/startup.h"
 
