@@ -1,0 +1,263 @@
+#include "builderform.h"
+
+#include "platform/errorguard.h"
+#include "platform/fonts.h"
+#include "platform/geometry.h"
+#include "platform/picturebox.h"
+#include "shell/module1.h"
+#include "shell/shell.h"
+
+#include <QButtonGroup>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include <algorithm>
+
+namespace ionora {
+
+namespace {
+
+const QColor lightGreen(192, 255, 192);
+const QColor cationColour(255, 0, 0);
+const QColor partnerColour(0, 0, 255);
+
+// The load lists Group A with its lower edge a little below where "Cations" later
+// puts it for the same group.
+constexpr int cationLoadHeight = 5535;
+
+void place(QWidget* widget, const Place& at)
+{
+    placeTwips(widget, at.left, at.top, at.width, at.height);
+}
+
+QGroupBox* addGroupFrame(QWidget* form, const QString& name, const QString& caption,
+                         const QColor& colour, const Place& at)
+{
+    auto* frame = new QGroupBox(caption, form);
+    frame->setObjectName(name);
+    frame->setFont(sansFont(12, true));
+    setTextColour(frame, colour);
+    place(frame, at);
+    return frame;
+}
+
+// An option of a group frame: the frame's colour, the window's own font.
+void addGroupOption(QGroupBox* frame, QButtonGroup* group, const QString& array, int index,
+                    const QString& caption, const Place& at)
+{
+    auto* option = new QRadioButton(caption, frame);
+    option->setObjectName(memberName(array, index));
+    option->setFont(sansFont(8));
+    place(option, at);
+    group->addButton(option, index);
+}
+
+QPushButton* addButton(QWidget* form, const ButtonFace& face)
+{
+    auto* button = new QPushButton(face.caption, form);
+    button->setObjectName(face.name);
+    place(button, face.place);
+    return button;
+}
+
+QLabel* addLabel(QWidget* form, const QString& name, const QString& text, const QFont& font,
+                 const Place& at, Qt::Alignment alignment)
+{
+    auto* label = new QLabel(text, form);
+    label->setObjectName(name);
+    label->setFont(font);
+    label->setAlignment(alignment);
+    label->setTextFormat(Qt::PlainText);
+    place(label, at);
+    return label;
+}
+
+} // namespace
+
+BuilderForm::BuilderForm(Shell& shell, const BuilderDesign& design)
+    : ChildForm(shell, design.formName, design.caption, design.frame, Opening::Maximized)
+    , m_design(design)
+    , m_cationList(this, {QStringLiteral("Frame1"), QStringLiteral("Option1"), QStringLiteral("Picture2")},
+                   QStringLiteral("Cations"), cationColour, design.cationListLeft,
+                   design.cationListTop, cationRows)
+    , m_partnerList(this, {QStringLiteral("Frame2"), QStringLiteral("Option2"), QStringLiteral("Picture3")},
+                    design.partner, partnerColour, design.partnerListLeft, design.partnerListTop,
+                    design.partnerRows)
+{
+    setFont(sansFont(8));
+    setBackground(this, lightGreen);
+    buildControls(design);
+    addMenuCommand(design.helpCommand, QStringLiteral("Help"),
+                   [this] { this->shell().openChild(m_design.directionsForm); });
+    addMenuCommand(design.exitCommand, QStringLiteral("Exit"), [this] { closeForm(); });
+    load(design);
+    connectHandlers();
+}
+
+void BuilderForm::buildControls(const BuilderDesign& design)
+{
+    m_title = addLabel(this, QStringLiteral("Label2"), design.title, sansFont(18, true),
+                       design.titlePlace, design.titleAlignment | Qt::AlignTop);
+    if (design.titleColour)
+        setTextColour(m_title, *design.titleColour);
+
+    m_compoundPicture = new PictureBox(this);
+    m_compoundPicture->setObjectName(QStringLiteral("Picture1"));
+    place(m_compoundPicture, design.compoundPicture);
+
+    m_showButton = addButton(this, {QStringLiteral("Command2"), QStringLiteral("Show Compound"),
+                                    design.showCompound});
+
+    // Before the first name is found there is nothing to show.
+    m_compoundName = addLabel(this, QStringLiteral("Label1"), QString(), sansFont(12, true),
+                              design.compoundName, Qt::AlignLeft | Qt::AlignTop);
+
+    QGroupBox* cationFrame = addGroupFrame(this, QStringLiteral("Frame4"), QStringLiteral("Cations"),
+                                           cationColour, design.cationGroupFrame);
+    m_cationOptions = new QButtonGroup(cationFrame);
+    for (int index = 0; index < int(design.cationGroupOptions.size()); ++index) {
+        const OptionFace& option = design.cationGroupOptions[index];
+        addGroupOption(cationFrame, m_cationOptions, QStringLiteral("Option3"), index, option.caption,
+                       option.place);
+    }
+    m_cationOptions->button(0)->setChecked(true);
+    // The buttons lie over the empty lower part of their group frames.
+    m_cationButton = addButton(this, design.cationButton);
+
+    QGroupBox* partnerFrame = addGroupFrame(this, QStringLiteral("Frame5"), design.partner,
+                                            partnerColour, design.partnerGroupFrame);
+    m_partnerOptions = new QButtonGroup(partnerFrame);
+    for (const PartnerOption& option : design.partnerOptions)
+        addGroupOption(partnerFrame, m_partnerOptions, QStringLiteral("Option4"), option.index,
+                       option.caption, option.place);
+    m_partnerOptions->button(design.partnerOptionAtOpening)->setChecked(true);
+    m_partnerButton = addButton(this, design.partnerButton);
+
+    m_cationList.choose(0);
+    m_partnerList.choose(0);
+}
+
+void BuilderForm::load(const BuilderDesign& design)
+{
+    m_cationList.clearPictures();
+    m_partnerList.clearPictures();
+    hideCompound();
+
+    catalogue().LoadCatalogue();
+
+    // The groups whose options are chosen at opening.
+    const IonGroup& cations = cationGroups[0];
+    fillRows(m_cationList, cations, catalogue().CationCode);
+    m_cationList.setHeight(cationLoadHeight);
+    m_cationList.hideRowsFrom(cations.rows);
+
+    const IonGroup& partners = partnerGroup(design.partnerOptionAtOpening);
+    fillPartnerRows(partners);
+    m_partnerList.setHeight(design.partnerLoadHeight);
+    m_partnerList.hideRowsFrom(partners.rows);
+}
+
+void BuilderForm::connectHandlers()
+{
+    // An option's handler runs only when the choice changes, as when the option is
+    // chosen through "Cations".
+    connect(m_cationOptions, &QButtonGroup::idToggled, this,
+            guarded([this](int index, bool chosen) {
+                if (chosen)
+                    m_cationGroup = index;
+            }));
+    connect(m_partnerOptions, &QButtonGroup::idToggled, this,
+            guarded([this](int index, bool chosen) {
+                if (chosen)
+                    partnerGroupChosen(index);
+            }));
+    // Choosing a row keeps it as the list's selection and hides the compound shown.
+    const auto connectRows = [this](IonList& list, int& selected) {
+        connect(list.options(), &QButtonGroup::idToggled, this,
+                guarded([this, &selected](int row, bool chosen) {
+                    if (!chosen)
+                        return;
+                    selected = row;
+                    hideCompound();
+                }));
+    };
+    connectRows(m_cationList, m_selectedCation);
+    connectRows(m_partnerList, m_selectedAnion);
+
+    connect(m_cationButton, &QPushButton::clicked, this, guarded([this] { listCationGroup(); }));
+    connect(m_partnerButton, &QPushButton::clicked, this, guarded([this] { listPartnerGroup(); }));
+    connect(m_showButton, &QPushButton::clicked, this, guarded([this] { showCompound(); }));
+}
+
+Catalogue& BuilderForm::catalogue() const
+{
+    return module().catalogue;
+}
+
+const IonGroup& BuilderForm::partnerGroup(int option) const
+{
+    const auto& options = m_design.partnerOptions;
+    const auto found = std::find_if(options.begin(), options.end(),
+                                    [option](const PartnerOption& o) { return o.index == option; });
+    Q_ASSERT(found != options.end());
+    return found->group;
+}
+
+void BuilderForm::fillRows(IonList& list, const IonGroup& group, const CodeTable& codes)
+{
+    const QString prefix = QString::fromLatin1(group.prefix);
+    for (int row = 0; row < group.rows; ++row) {
+        const QString& code = codes[group.firstPosition + row];
+        list.fillRow(row, catalogue().StorePicturePath(prefix, code), code);
+    }
+}
+
+void BuilderForm::fillPartnerRows(const IonGroup& group)
+{
+    fillRows(m_partnerList, group, catalogue().AnionCode);
+}
+
+void BuilderForm::hideCompound()
+{
+    m_compoundPicture->hide();
+    m_compoundName->hide();
+}
+
+void BuilderForm::listCationGroup()
+{
+    // Choosing row 0 runs a list's row handler only if its choice changes: with rows
+    // 0 chosen in both lists a compound shown stays shown.
+    m_cationList.choose(0);
+    m_partnerList.choose(0);
+
+    const IonGroup& group = cationGroups[m_cationGroup];
+    m_cationList.setHeight(group.frameHeight);
+    cationListResized();
+    fillRows(m_cationList, group, catalogue().CationCode);
+    m_cationList.hideRowsFrom(group.rows);
+}
+
+void BuilderForm::showCompound()
+{
+    m_compoundPicture->show();
+    m_compoundName->show();
+
+    Catalogue& tables = catalogue();
+    tables.CompoundKey = m_cationList.code(m_selectedCation) + m_partnerList.code(m_selectedAnion);
+    m_compoundPicture->loadPicture(tables.StorePicturePath(QStringLiteral("F"), tables.CompoundKey));
+    // A key that no record has leaves the name shown before.
+    if (const std::optional<QString> name = tables.FindProductName(tables.CompoundKey))
+        m_compoundName->setText(*name);
+}
+
+void BuilderForm::partnerGroupChosen(int)
+{
+}
+
+void BuilderForm::cationListResized()
+{
+}
+
+} // namespace ionora

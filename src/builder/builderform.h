@@ -1,0 +1,79 @@
+#pragma once
+
+#include "builderdesign.h"
+#include "catalogue/catalogue.h"
+#include "ionlist.h"
+#include "shell/childform.h"
+
+class QButtonGroup;
+class QLabel;
+class QPushButton;
+
+namespace ionora {
+
+class PictureBox;
+
+// What the cation-anion builder (Form3) and the cation-radical builder (Form2) have
+// in common: a list of cations and a list of partner ions (anions or radicals), the
+// group options that prepare each list, and "Show Compound", which shows the formula
+// picture and the name of the compound of the two chosen rows.
+//
+// The constructor is the window's load: it refills the catalogue, lists the cation
+// group and the partner group chosen at opening, and leaves rows 0 chosen and the
+// compound display hidden.
+class BuilderForm : public ChildForm {
+    Q_OBJECT
+
+public:
+    BuilderForm(Shell& shell, const BuilderDesign& design);
+
+protected:
+    Catalogue& catalogue() const;
+    IonList& partnerList() { return m_partnerList; }
+    QButtonGroup* partnerOptions() const { return m_partnerOptions; }
+    const IonGroup& partnerGroup(int option) const;
+
+    // Fills rows 0 to group.rows - 1 of a list from a code table.
+    using CodeTable = std::array<QString, Catalogue::CodeCapacity + 1>;
+    void fillRows(IonList& list, const IonGroup& group, const CodeTable& codes);
+    void fillPartnerRows(const IonGroup& group);
+    void hideCompound();
+
+    // "Show Compound" (Command2).
+    virtual void showCompound();
+    // The partner list's button: "Anions" or "Radicals".
+    virtual void listPartnerGroup() = 0;
+    // A click on an option of Frame5 that changed the choice.
+    virtual void partnerGroupChosen(int option);
+    // Within "Cations": the cation list frame has its new height and the rows are
+    // about to be filled.
+    virtual void cationListResized();
+
+private:
+    void buildControls(const BuilderDesign& design);
+    void load(const BuilderDesign& design);
+    void connectHandlers();
+
+    // "Cations": both lists back to row 0, then the chosen cation group listed.
+    void listCationGroup();
+
+    const BuilderDesign& m_design;
+
+    QLabel* m_title = nullptr;                // Label2
+    PictureBox* m_compoundPicture = nullptr;  // Picture1
+    QPushButton* m_showButton = nullptr;      // Command2, "Show Compound"
+    QLabel* m_compoundName = nullptr;         // Label1
+    QButtonGroup* m_cationOptions = nullptr;  // Option3 in Frame4
+    QPushButton* m_cationButton = nullptr;    // "Cations"
+    QButtonGroup* m_partnerOptions = nullptr; // Option4 in Frame5
+    QPushButton* m_partnerButton = nullptr;   // "Anions" or "Radicals"
+    IonList m_cationList;                     // Frame1: Option1, Picture2
+    IonList m_partnerList;                    // Frame2: Option2, Picture3
+
+    // The window's own choices; every opening starts from 0.
+    int m_cationGroup = 0;    // CationGroup
+    int m_selectedCation = 0; // SelectedCation
+    int m_selectedAnion = 0;  // SelectedAnion
+};
+
+} // namespace ionora

@@ -1,0 +1,141 @@
+#include "cationradicalform.h"
+
+#include "platform/errorguard.h"
+#include "platform/picturebox.h"
+
+#include <QPainter>
+
+namespace ionora {
+
+namespace {
+
+// The radical list's rows lie as the anion list's, except that its eighth picture
+// sits lower.
+constexpr RowLayout radicalRows = [] {
+    RowLayout rows = anionRows;
+    rows.pictureTops[7] = 5640;
+    return rows;
+}();
+
+// Seven radicals of group D (AnionCode positions 6 to 12) or E (13 to 19).
+constexpr IonGroup groupDCharged = {"C", 6, 7, 5415};
+constexpr IonGroup groupDUncharged = {"F", 6, 7, 5415};
+constexpr IonGroup groupECharged = {"C", 13, 7, 5415};
+constexpr IonGroup groupEUncharged = {"F", 13, 7, 5415};
+
+} // namespace
+
+const BuilderDesign& CationRadicalForm::design()
+{
+    static const BuilderDesign form2 = {
+        QStringLiteral("Form2"),
+        QStringLiteral("Cations And Radicals"),
+        ChildForm::Frame::NoControlBox,
+
+        QStringLiteral("Combine Cations With Radicals"),
+        {4440, 240, 6255, 495},
+        Qt::AlignLeft,
+        QColor(64, 64, 64),
+
+        {4560, 840, 1850, 540},
+        {6840, 840, 1455, 615},
+        {8640, 960, 5175, 495},
+
+        {480, 2880, 3975, 3495},
+        {{
+            {QStringLiteral("Group A -charge"), {120, 480, 1695, 255}},
+            {QStringLiteral("Group A  - no charge"), {1920, 480, 1815, 255}},
+            {QStringLiteral("Group B- charge"), {120, 1200, 1695, 255}},
+            {QStringLiteral("Group B - no charge"), {1920, 1200, 1815, 255}},
+            {QStringLiteral("Group C - charge"), {120, 1920, 1695, 255}},
+            {QStringLiteral("Group C- no charge"), {1920, 1920, 1695, 255}},
+        }},
+        {QStringLiteral("Command1"), QStringLiteral("Cations"), {1320, 5280, 1335, 615}},
+        4680,
+        1680,
+
+        QStringLiteral("Radicals"),
+        7440,
+        1680,
+        5535,
+        radicalRows,
+
+        {10320, 3000, 4095, 2775},
+        {
+            {0, QStringLiteral("Group D - charge"), {240, 480, 1695, 375}, groupDCharged},
+            {1, QStringLiteral("Group D - no charge"), {2040, 480, 1935, 375}, groupDUncharged},
+            {2, QStringLiteral("Group E - charge"), {240, 1200, 1575, 375}, groupECharged},
+            {3, QStringLiteral("Group E - no charge"), {2040, 1200, 1815, 375}, groupEUncharged},
+        },
+        0,
+        {QStringLiteral("Command3"), QStringLiteral("Radicals"), {11640, 4920, 1215, 615}},
+
+        QStringLiteral("xform10"),
+        QStringLiteral("Form10"),
+        QStringLiteral("xForm2"),
+    };
+    return form2;
+}
+
+CationRadicalForm::CationRadicalForm(Shell& shell)
+    : BuilderForm(shell, design())
+{
+    for (int row = 0; row < ListRows; ++row) {
+        connect(partnerList().picture(row), &PictureBox::clicked, this,
+                guarded([this, row] { writeLine(partnerList().code(row)); }));
+    }
+}
+
+void CationRadicalForm::partnerGroupChosen(int option)
+{
+    m_anionGroup = option;
+}
+
+// "Radicals" (Command3): the chosen group's seven radicals. The compound shown, the
+// chosen row and SelectedAnion stay as they were.
+void CationRadicalForm::listPartnerGroup()
+{
+    const IonGroup& group = partnerGroup(m_anionGroup);
+    partnerList().setHeight(group.frameHeight);
+    fillPartnerRows(group);
+}
+
+void CationRadicalForm::showCompound()
+{
+    clearWriting();
+    BuilderForm::showCompound();
+}
+
+void CationRadicalForm::cationListResized()
+{
+    clearWriting();
+}
+
+void CationRadicalForm::writeLine(const QString& text)
+{
+    m_writtenLines.append(text);
+    update();
+}
+
+void CationRadicalForm::clearWriting()
+{
+    m_writtenLines.clear();
+    update();
+}
+
+// The written lines stay on the window: they are drawn again with every repaint,
+// one below the other from the top-left corner, in the window's font.
+void CationRadicalForm::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.setFont(font());
+    painter.setPen(palette().color(QPalette::WindowText));
+    const QFontMetrics metrics(font());
+    int baseline = metrics.ascent();
+    for (const QString& line : m_writtenLines) {
+        painter.drawText(0, baseline, line);
+        baseline += metrics.height();
+    }
+}
+
+} // namespace ionora

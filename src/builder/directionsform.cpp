@@ -1,0 +1,99 @@
+#include "directionsform.h"
+
+#include "platform/fonts.h"
+#include "platform/geometry.h"
+
+#include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+
+namespace ionora {
+
+QString directionsText(const QStringList& items)
+{
+    return items.join(QStringLiteral("\r\n\r\n"));
+}
+
+const DirectionsDesign& DirectionsForm::form9()
+{
+    static const DirectionsDesign design = {
+        QStringLiteral("Form9"),
+        QStringLiteral("Label3"),
+        {5400, 480, 2295, 615},
+        {1920, 1560, 10335, 6615},
+        {
+            QStringLiteral("1. Make a selection from The Cation Group:   (a) Charge or ( b) No Charge."),
+            QStringLiteral("2. Make a selection from the Anion Group:(a) Charge or (b) No Charge."),
+            QStringLiteral("3. Select a Cation. Select an Anion."),
+            QStringLiteral("4. On a piece of pager write the formula and the name of the compound "
+                           "formed when      the Cation combines with the Anion."),
+            QStringLiteral("5. Press the Show Compound button to check your answer."),
+        },
+        QStringLiteral("xform9h"),
+    };
+    return design;
+}
+
+const DirectionsDesign& DirectionsForm::form10()
+{
+    static const DirectionsDesign design = {
+        QStringLiteral("Form10"),
+        QStringLiteral("Label2"),
+        {5280, 600, 3855, 735},
+        {1560, 2160, 10335, 3900},
+        {
+            QStringLiteral("1. Make a selection from The Cation Group: (a) Charge or ( b) No Charge."),
+            QStringLiteral("2. Make a selection from the Radical Group:  (a) Charge or (b) No Charge."),
+            QStringLiteral("3. Select a Cation. Select an Radical."),
+            QStringLiteral("4. On a piece of pager write the formula and the name of the compound "
+                           "formed when      the Cation combines with the Radical."),
+            QStringLiteral("5. Press the Show Compound button to check your answer."),
+        },
+        // This window's "Exit" has the name of the builder's "Help".
+        QStringLiteral("xform10"),
+    };
+    return design;
+}
+
+namespace {
+
+QLabel* addLabel(QWidget* form, const QString& name, const QFont& font, const Place& at)
+{
+    auto* label = new QLabel(form);
+    label->setObjectName(name);
+    label->setFont(font);
+    label->setTextFormat(Qt::PlainText);
+    label->setWordWrap(true);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    placeTwips(label, at.left, at.top, at.width, at.height);
+    return label;
+}
+
+} // namespace
+
+DirectionsForm::DirectionsForm(Shell& shell, const DirectionsDesign& design)
+    : ChildForm(shell, design.formName, QStringLiteral("Directions"), Frame::NoControlBox,
+                Opening::Normal)
+{
+    setFont(sansFont(8));
+    setBackground(this, Qt::white);
+    addLabel(this, design.headingName, sansFont(18, true), design.headingPlace)
+        ->setText(QStringLiteral("Directions"));
+    QLabel* text = addLabel(this, QStringLiteral("Label1"), sansFont(12, true), design.textPlace);
+    addMenuCommand(design.exitCommand, QStringLiteral("Exit"), [this] { closeForm(); });
+
+    text->setText(directionsText(design.items));
+}
+
+// A child window without a size of its own opens at three quarters of the main
+// window's client area, as the desktop's default for a new document window.
+QSize DirectionsForm::sizeHint() const
+{
+    if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget())) {
+        if (QMdiArea* area = sub->mdiArea())
+            return area->viewport()->size() * 3 / 4;
+    }
+    return ChildForm::sizeHint();
+}
+
+} // namespace ionora
