@@ -1,4 +1,4 @@
-#include "platform/fonts.h"
+#include "platform/appearance.h"
 #include "shell/startup.h"
 
 #include <QApplication>
@@ -6,7 +6,7 @@
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
-    ionora::installFontSubstitutes();
+    ionora::setUpAppearance();
 
     ionora::Startup startup(QCoreApplication::applicationDirPath());
     if (!startup.start())

@@ -1,5 +1,5 @@
 #include "installfolder.h"
-#include "platform/fonts.h"
+#include "platform/appearance.h"
 #include "reportcatcher.h"
 #include "shell/agreeform.h"
 #include "shell/mainwindow.h"
@@ -54,7 +54,7 @@ class GateTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { installFontSubstitutes(); }
+    void initTestCase() { setUpAppearance(); }
     void firstFieldDecides_data();
     void firstFieldDecides();
     void showsTheTerms_data();

@@ -1,5 +1,5 @@
 #include "installfolder.h"
-#include "platform/fonts.h"
+#include "platform/appearance.h"
 #include "reportcatcher.h"
 #include "shell/childform.h"
 #include "shell/mainwindow.h"
@@ -84,7 +84,7 @@ class MainWindowTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { installFontSubstitutes(); }
+    void initTestCase() { setUpAppearance(); }
     void init();
     void cleanup();
 

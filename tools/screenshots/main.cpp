@@ -1,5 +1,5 @@
 #include "installfolder.h"
-#include "platform/fonts.h"
+#include "platform/appearance.h"
 #include "reportcatcher.h"
 #include "scene.h"
 #include "shell/childform.h"
@@ -50,7 +50,7 @@ int main(int argc, char* argv[])
 {
     using namespace ionora;
     QApplication app(argc, argv);
-    installFontSubstitutes();
+    setUpAppearance();
 
     const QString outDir = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("screenshots");
     QDir().mkpath(outDir);
