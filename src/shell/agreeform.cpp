@@ -49,7 +49,12 @@ AgreeForm::AgreeForm(QString installFolder, std::function<void()> openMainWindow
     setObjectName(QStringLiteral("frmAgree"));
     setWindowTitle(QStringLiteral("License"));
     setFixedSize(twipsSize(9420, 8490));
+}
 
+// The controls are built only when the gate is to be shown: after the first run
+// the program passes straight on without paying for them.
+void AgreeForm::createControls()
+{
     const QColor banner(fromBgr(0xFFFFFF));
 
     auto* title = new QLabel(QStringLiteral("Software License Agreement"), this);
@@ -118,7 +123,9 @@ bool AgreeForm::load()
         leave();
         return false;
     }
-    m_terms->setPlainText(readLicense(filePath(QStringLiteral("license.txt"))));
+    const QString terms = readLicense(filePath(QStringLiteral("license.txt")));
+    createControls();
+    m_terms->setPlainText(terms);
     if (const QScreen* screen = QGuiApplication::primaryScreen())
         move(screen->availableGeometry().center() - rect().center());
     show();

@@ -27,6 +27,7 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    void createControls();
     void next();
     void cancel();
     void leave();
@@ -34,9 +35,9 @@ private:
 
     QString m_installFolder;
     std::function<void()> m_openMainWindow;
-    QPlainTextEdit* m_terms;
-    QRadioButton* m_accept;
-    QRadioButton* m_decline;
+    QPlainTextEdit* m_terms = nullptr;
+    QRadioButton* m_accept = nullptr;
+    QRadioButton* m_decline = nullptr;
     bool m_leaving = false;
 };
 
