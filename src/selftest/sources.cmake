@@ -1,1 +1,6 @@
-target_sources(ionora_lib PRIVATE selftest/selftestwindows.cpp)
+target_sources(ionora_lib PRIVATE
+  selftest/problemorder.cpp selftest/problemorder.h
+  selftest/selftestwindows.cpp
+  selftest/testdirectionsform.cpp selftest/testdirectionsform.h
+  selftest/testform.cpp selftest/testform.h
+)

@@ -1,0 +1,202 @@
+#include "testform.h"
+
+#include "platform/errorguard.h"
+#include "platform/fonts.h"
+#include "platform/geometry.h"
+#include "platform/messagebox.h"
+#include "platform/picturebox.h"
+#include "problemorder.h"
+#include "shell/module1.h"
+#include "shell/shell.h"
+
+#include <QButtonGroup>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+
+namespace ionora {
+
+namespace {
+
+const QColor lightYellow(255, 255, 192);
+const QColor darkGrey(64, 64, 64);
+const QColor formatColour(255, 0, 0);
+const QColor countColour(0, 0, 255);
+
+// Buttons and option buttons use the small font; everything else the window's own.
+QFont smallFont()
+{
+    return sansFont(8.25);
+}
+
+QGroupBox* addFrame(QWidget* parent, const QString& name, const QString& caption,
+                    const QColor& colour, int left, int top, int width, int height)
+{
+    auto* frame = new QGroupBox(caption, parent);
+    frame->setObjectName(name);
+    setBackground(frame, lightYellow);
+    setTextColour(frame, colour);
+    placeTwips(frame, left, top, width, height);
+    return frame;
+}
+
+QRadioButton* addOption(QGroupBox* frame, QButtonGroup* group, int id, const QString& name,
+                        const QString& caption, int left, int top, int width, int height)
+{
+    auto* option = new QRadioButton(caption, frame);
+    option->setObjectName(name);
+    option->setFont(smallFont());
+    placeTwips(option, left, top, width, height);
+    group->addButton(option, id);
+    return option;
+}
+
+QPushButton* addButton(QWidget* parent, const QString& name, const QString& caption, int left,
+                       int top, int width, int height)
+{
+    auto* button = new QPushButton(caption, parent);
+    button->setObjectName(name);
+    button->setFont(smallFont());
+    placeTwips(button, left, top, width, height);
+    return button;
+}
+
+} // namespace
+
+const QString TestForm::setEndMessage =
+    QStringLiteral("Select a new number of problems or continue working.");
+const QString TestForm::resetMessage = QStringLiteral("You must now Reset the system.");
+
+TestForm::TestForm(Shell& shell)
+    : ChildForm(shell, QStringLiteral("Form7"), QStringLiteral("Test"), Frame::NoControlBox,
+                Opening::Maximized)
+{
+    buildControls();
+
+    m_problemCountOption = 0;
+    seedAndFill();
+    module().ProblemNumber = 1;
+    m_picture->hide();
+    module().catalogue.LoadProducts();
+    prepareProblem(1);
+    m_name->hide();
+}
+
+void TestForm::buildControls()
+{
+    setBackground(this, lightYellow);
+    setFont(sansFont(12, true));
+
+    auto* title = new QLabel(QStringLiteral("Test Your Knowledge"), this);
+    title->setObjectName(QStringLiteral("Label2"));
+    title->setFont(sansFont(18, true));
+    title->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    setBackground(title, lightYellow);
+    setTextColour(title, darkGrey);
+    placeTwips(title, 5160, 120, 4575, 855);
+
+    // Frame3: the format, read at each "Next Example"; its buttons have no handler.
+    QGroupBox* formatFrame = addFrame(this, QStringLiteral("Frame3"), QStringLiteral("Select Format"),
+                                      formatColour, 2160, 2520, 5055, 975);
+    auto* formatGroup = new QButtonGroup(formatFrame);
+    m_showFormula = addOption(formatFrame, formatGroup, 0, QStringLiteral("Option3"),
+                              QStringLiteral("Show Forumula"), 600, 360, 1575, 375);
+    m_showName = addOption(formatFrame, formatGroup, 1, QStringLiteral("Option4"),
+                           QStringLiteral("Show Name"), 3120, 360, 1215, 375);
+    m_showFormula->setChecked(true);
+
+    // Frame1: the control array Option1(0) to Option1(3), one handler for all four.
+    QGroupBox* countFrame =
+        addFrame(this, QStringLiteral("Frame1"), QStringLiteral("Select Number of Problems"),
+                 countColour, 7560, 2520, 5175, 975);
+    auto* countGroup = new QButtonGroup(countFrame);
+    constexpr std::array<int, 4> countLefts{360, 1440, 2640, 3960};
+    for (int i = 0; i < int(problemCounts.size()); ++i)
+        addOption(countFrame, countGroup, i, QStringLiteral("Option1(%1)").arg(i),
+                  QString::number(problemCounts[i]), countLefts[i], 480, 735, 255);
+    countGroup->button(0)->setChecked(true);
+    connect(countGroup, &QButtonGroup::idToggled, this, guarded([this](int index, bool checked) {
+                if (checked)
+                    m_problemCountOption = index;
+            }));
+
+    m_picture = new PictureBox(this);
+    m_picture->setObjectName(QStringLiteral("Picture1"));
+    placeTwips(m_picture, 4800, 4920, 1850, 540);
+
+    m_name = new QLabel(this);
+    m_name->setObjectName(QStringLiteral("Label1"));
+    m_name->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    setBackground(m_name, lightYellow);
+    placeTwips(m_name, 8880, 4920, 5655, 495);
+
+    QPushButton* showButton = addButton(this, QStringLiteral("Command2"),
+                                        QStringLiteral("Show Compound"), 7080, 4800, 1455, 615);
+    QPushButton* nextButton = addButton(this, QStringLiteral("Command3"),
+                                        QStringLiteral("Next Example"), 5280, 6600, 1575, 615);
+    QPushButton* resetButton =
+        addButton(this, QStringLiteral("Command4"), QStringLiteral("Reset"), 7440, 6600, 1575, 615);
+    connect(showButton, &QPushButton::clicked, this, guarded([this] { showCompound(); }));
+    connect(nextButton, &QPushButton::clicked, this, guarded([this] { nextExample(); }));
+    connect(resetButton, &QPushButton::clicked, this, guarded([this] { reset(); }));
+
+    addMenuCommand(QStringLiteral("xform11"), QStringLiteral("Help"),
+                   [this] { shell().openChild(QStringLiteral("Form11")); });
+    addMenuCommand(QStringLiteral("xForm7"), QStringLiteral("Exit"), [this] { closeForm(); });
+}
+
+void TestForm::seedAndFill()
+{
+    module().random->seedFromClock();
+    FillProblemOrder(module().ProblemOrder, *module().random);
+}
+
+void TestForm::prepareProblem(int n)
+{
+    const Catalogue& catalogue = module().catalogue;
+    const int p = module().ProblemOrder[n];
+    const QString& key = catalogue.ProductKey[p];
+    m_picture->loadPicture(catalogue.StorePicturePath(QStringLiteral("F"), key));
+    m_name->setText(catalogue.ProductName[p]);
+}
+
+void TestForm::nextExample()
+{
+    Module1& state = module();
+    state.ProblemLimit = problemCounts[m_problemCountOption];
+    ++state.ProblemNumber;
+    prepareProblem(state.ProblemNumber);
+
+    if (m_showFormula->isChecked()) {
+        m_name->hide();
+        m_picture->show();
+    } else if (m_showName->isChecked()) {
+        m_picture->hide();
+        m_name->show();
+    }
+
+    // The problem stays on screen behind the message, so its answer can still be shown.
+    if (state.ProblemNumber == state.ProblemLimit) {
+        MessageBox::show(this, setEndMessage);
+        state.ProblemNumber = 0;
+    }
+    if (state.ProblemNumber == ProblemTotal) {
+        MessageBox::show(this, resetMessage);
+        state.random->seedFromClock();
+        state.ProblemNumber = 0;
+    }
+}
+
+void TestForm::showCompound()
+{
+    m_picture->show();
+    m_name->show();
+}
+
+void TestForm::reset()
+{
+    seedAndFill();
+}
+
+} // namespace ionora

@@ -1,0 +1,569 @@
+#include "installfolder.h"
+#include "platform/appearance.h"
+#include "platform/picturebox.h"
+#include "reportcatcher.h"
+#include "scriptedrandom.h"
+#include "selftest/problemorder.h"
+#include "shell/childform.h"
+#include "shell/mainwindow.h"
+#include "shell/startup.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QGroupBox>
+#include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+
+#include <memory>
+
+using namespace ionora;
+using namespace ionora::test;
+
+namespace {
+
+const QString setEnd = QStringLiteral("Select a new number of problems or continue working.");
+const QString resetNow = QStringLiteral("You must now Reset the system.");
+
+QStringList namesOf(const QList<QAction*>& actions)
+{
+    QStringList names;
+    for (const QAction* action : actions)
+        names << action->objectName() + QLatin1Char(' ') + action->text();
+    return names;
+}
+
+// The whole program on a copy of the installation data, with the terms accepted and
+// the clock seeding replaced by seeds 1, 2, 3, ...
+class Rig {
+public:
+    Rig()
+    {
+        folder.write(QStringLiteral("agree.dat"), "yes\r\n");
+        startup = std::make_unique<Startup>(folder.path());
+        auto seeds = std::make_unique<CountingSeeds>();
+        random = seeds.get();
+        startup->module().random = std::move(seeds);
+        startup->start();
+    }
+
+    Module1& module() { return startup->module(); }
+    MainWindow* main() { return startup->mainWindow(); }
+    ChildForm* form(const QString& name = QStringLiteral("Form7")) { return main()->findChild(name); }
+
+    void mainCommand(const QString& name) { trigger(main()->mainMenuCommands(), name); }
+    void formCommand(const QString& form, const QString& name)
+    {
+        trigger(this->form(form)->menuCommands(), name);
+    }
+    void openTest() { mainCommand(QStringLiteral("xform7")); }
+
+    template <typename T = QWidget> T* control(const QString& name)
+    {
+        T* widget = form()->findChild<T*>(name);
+        if (!widget)
+            qFatal("no control %s", qPrintable(name));
+        return widget;
+    }
+
+    void press(const QString& name) { control<QAbstractButton>(name)->click(); }
+    void next() { press(QStringLiteral("Command3")); }
+    void next(int times)
+    {
+        for (int i = 0; i < times; ++i)
+            next();
+    }
+    void choose(const QString& option) { control<QRadioButton>(option)->click(); }
+
+    bool pictureShown() { return control(QStringLiteral("Picture1"))->isVisible(); }
+    bool nameShown() { return control(QStringLiteral("Label1"))->isVisible(); }
+
+    // True when the window holds the compound of the given entry of the order: its
+    // name in Label1 and its formula picture in Picture1.
+    bool holdsEntry(int entry)
+    {
+        const Catalogue& catalogue = module().catalogue;
+        const int p = module().ProblemOrder[entry];
+        const QString path = catalogue.StorePicturePath(QStringLiteral("F"), catalogue.ProductKey[p]);
+        return control<QLabel>(QStringLiteral("Label1"))->text() == catalogue.ProductName[p] &&
+               control<PictureBox>(QStringLiteral("Picture1"))->pixmap().toImage() ==
+                   loadPictureFile(path).toImage();
+    }
+
+    InstallFolder folder;
+    ReportCatcher catcher;
+    std::unique_ptr<Startup> startup;
+    CountingSeeds* random = nullptr;
+
+private:
+    static void trigger(const QList<QAction*>& actions, const QString& name)
+    {
+        for (QAction* action : actions) {
+            if (action->objectName() == name) {
+                action->trigger();
+                return;
+            }
+        }
+        qFatal("no command %s", qPrintable(name));
+    }
+};
+
+// The order the window draws at its n-th seeding.
+std::array<int, 501> orderOfSeed(int n)
+{
+    std::array<int, 501> order{};
+    RandomSource random;
+    random.seed(n);
+    FillProblemOrder(order, random);
+    return order;
+}
+
+} // namespace
+
+class TestTestWindow : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanup();
+
+    void controls_data();
+    void controls();
+    void menus();
+    void opensWithNothingShown();
+    void setEnds_data();
+    void setEnds();
+    void loweredCountRunsOnTo449();
+    void resetKeepsCounterAndScreen();
+    void formatTakesEffectAtNextPress();
+    void reopeningStartsAfresh();
+    void directions();
+    void failures_data();
+    void failures();
+};
+
+void TestTestWindow::initTestCase()
+{
+    setUpAppearance();
+}
+
+void TestTestWindow::cleanup()
+{
+    QTRY_VERIFY(QApplication::topLevelWidgets().isEmpty());
+}
+
+void TestTestWindow::controls_data()
+{
+    QTest::addColumn<QString>("form");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QRect>("twipsPlace");
+    QTest::addColumn<double>("points"); // 0: not checked
+    QTest::addColumn<bool>("bold");
+    QTest::addColumn<QColor>("text");       // invalid: not checked
+    QTest::addColumn<QColor>("background"); // invalid: not checked
+    QTest::addColumn<bool>("checked");
+
+    const QString f7 = QStringLiteral("Form7");
+    const QString f11 = QStringLiteral("Form11");
+    const QColor none;
+    const QColor yellow(255, 255, 192);
+    const QColor red(255, 0, 0);
+    const QColor blue(0, 0, 255);
+    const QColor white(255, 255, 255);
+
+    QTest::newRow("Form7") << f7 << f7 << "QWidget" << "Test" << QRect() << 12.0 << true << none
+                           << yellow << false;
+    QTest::newRow("Label2") << f7 << "Label2" << "QLabel" << "Test Your Knowledge"
+                            << QRect(5160, 120, 4575, 855) << 18.0 << true << QColor(64, 64, 64)
+                            << yellow << false;
+    QTest::newRow("Frame3") << f7 << "Frame3" << "QGroupBox" << "Select Format"
+                            << QRect(2160, 2520, 5055, 975) << 12.0 << true << red << yellow << false;
+    QTest::newRow("Option3") << f7 << "Option3" << "QRadioButton" << "Show Forumula"
+                             << QRect(600, 360, 1575, 375) << 8.25 << false << red << none << true;
+    QTest::newRow("Option4") << f7 << "Option4" << "QRadioButton" << "Show Name"
+                             << QRect(3120, 360, 1215, 375) << 8.25 << false << red << none << false;
+    QTest::newRow("Frame1") << f7 << "Frame1" << "QGroupBox" << "Select Number of Problems"
+                            << QRect(7560, 2520, 5175, 975) << 12.0 << true << blue << yellow << false;
+    const int lefts[] = {360, 1440, 2640, 3960};
+    const char* counts[] = {"5", "10", "15", "20"};
+    for (int i = 0; i < 4; ++i) {
+        const QString name = QStringLiteral("Option1(%1)").arg(i);
+        QTest::newRow(qPrintable(name)) << f7 << name << "QRadioButton" << counts[i]
+                                        << QRect(lefts[i], 480, 735, 255) << 8.25 << false << blue
+                                        << none << (i == 0);
+    }
+    QTest::newRow("Picture1") << f7 << "Picture1" << "ionora::PictureBox" << ""
+                              << QRect(4800, 4920, 1850, 540) << 0.0 << false << none << none
+                              << false;
+    QTest::newRow("Command2") << f7 << "Command2" << "QPushButton" << "Show Compound"
+                              << QRect(7080, 4800, 1455, 615) << 8.25 << false << none << none
+                              << false;
+    QTest::newRow("Label1") << f7 << "Label1" << "QLabel" << "" << QRect(8880, 4920, 5655, 495)
+                            << 12.0 << true << none << yellow << false;
+    QTest::newRow("Command3") << f7 << "Command3" << "QPushButton" << "Next Example"
+                              << QRect(5280, 6600, 1575, 615) << 8.25 << false << none << none
+                              << false;
+    QTest::newRow("Command4") << f7 << "Command4" << "QPushButton" << "Reset"
+                              << QRect(7440, 6600, 1575, 615) << 8.25 << false << none << none
+                              << false;
+
+    QTest::newRow("Form11") << f11 << f11 << "QWidget" << "Directions" << QRect() << 0.0 << false
+                            << none << white << false;
+    QTest::newRow("Form11 Label2") << f11 << "Label2" << "QLabel" << "Directions"
+                                   << QRect(4920, 960, 2295, 615) << 18.0 << true << none << white
+                                   << false;
+    QTest::newRow("Form11 Label1") << f11 << "Label1" << "QLabel" << ""
+                                   << QRect(2280, 2160, 9015, 4215) << 12.0 << true << none << white
+                                   << false;
+}
+
+void TestTestWindow::controls()
+{
+    QFETCH(QString, form);
+    QFETCH(QString, name);
+    QFETCH(QString, kind);
+    QFETCH(QString, caption);
+    QFETCH(QRect, twipsPlace);
+    QFETCH(double, points);
+    QFETCH(bool, bold);
+    QFETCH(QColor, text);
+    QFETCH(QColor, background);
+    QFETCH(bool, checked);
+
+    Rig rig;
+    rig.openTest();
+    if (form == QLatin1String("Form11"))
+        rig.formCommand(QStringLiteral("Form7"), QStringLiteral("xform11"));
+    ChildForm* window = rig.form(form);
+    QVERIFY(window);
+    QWidget* widget = name == form ? window : window->findChild<QWidget*>(name);
+    QVERIFY(widget);
+
+    QVERIFY2(widget->inherits(qPrintable(kind)), widget->metaObject()->className());
+    if (name == form) {
+        QCOMPARE(window->windowTitle(), caption);
+        QCOMPARE(window->frame(), ChildForm::Frame::NoControlBox);
+        auto* sub = qobject_cast<QMdiSubWindow*>(window->parentWidget());
+        QVERIFY(sub && sub->isMaximized());
+        QVERIFY(!sub->windowFlags().testFlag(Qt::WindowCloseButtonHint));
+        QVERIFY(!sub->windowFlags().testFlag(Qt::WindowSystemMenuHint));
+    } else {
+        QCOMPARE(widget->geometry(),
+                 QRect(twipsPlace.x() / 15, twipsPlace.y() / 15, twipsPlace.width() / 15,
+                       twipsPlace.height() / 15));
+        QString shown;
+        if (auto* button = qobject_cast<QAbstractButton*>(widget))
+            shown = button->text();
+        else if (auto* label = qobject_cast<QLabel*>(widget))
+            shown = label->text();
+        else if (auto* frame = qobject_cast<QGroupBox*>(widget))
+            shown = frame->title();
+        if (!caption.isEmpty())
+            QCOMPARE(shown, caption);
+    }
+    if (points > 0) {
+        QCOMPARE(widget->font().pointSizeF(), points);
+        QCOMPARE(widget->font().bold(), bold);
+        QCOMPARE(widget->font().family(), QStringLiteral("MS Sans Serif"));
+    }
+    if (text.isValid())
+        QCOMPARE(widget->palette().color(QPalette::WindowText), text);
+    if (background.isValid()) {
+        QVERIFY(widget->autoFillBackground());
+        QCOMPARE(widget->palette().color(QPalette::Window), background);
+    }
+    if (auto* option = qobject_cast<QRadioButton*>(widget))
+        QCOMPARE(option->isChecked(), checked);
+}
+
+void TestTestWindow::menus()
+{
+    Rig rig;
+    rig.openTest();
+    const QStringList testMenu{QStringLiteral("xform11 Help"), QStringLiteral("xForm7 Exit")};
+    QCOMPARE(namesOf(rig.form()->menuCommands()), testMenu);
+    QCOMPARE(namesOf(rig.main()->menuBar()->actions()), testMenu);
+
+    rig.formCommand(QStringLiteral("Form7"), QStringLiteral("xform11"));
+    QVERIFY(rig.form(QStringLiteral("Form11")));
+    QCOMPARE(namesOf(rig.main()->menuBar()->actions()), QStringList{QStringLiteral("xform11A Exit")});
+
+    rig.formCommand(QStringLiteral("Form11"), QStringLiteral("xform11A"));
+    QTRY_VERIFY(!rig.form(QStringLiteral("Form11")));
+    // Closing the directions should bring back the window that opened them, with its
+    // menu; the main window activates its first child instead.
+    QMdiArea* area = rig.main()->mdiArea();
+    QEXPECT_FAIL("", "the main window activates the first-created child, not the previous one",
+                 Continue);
+    QCOMPARE(area->currentSubWindow(), rig.form()->parentWidget());
+    area->setActiveSubWindow(qobject_cast<QMdiSubWindow*>(rig.form()->parentWidget()));
+    QCOMPARE(namesOf(rig.main()->menuBar()->actions()), testMenu);
+
+    rig.formCommand(QStringLiteral("Form7"), QStringLiteral("xForm7"));
+    QTRY_VERIFY(!rig.form());
+    QTRY_COMPARE(rig.main()->menuBar()->actions(), rig.main()->mainMenuCommands());
+}
+
+void TestTestWindow::opensWithNothingShown()
+{
+    Rig rig;
+    // The window reads the products afresh when it opens: a changed file shows.
+    QByteArray products = rig.folder.read(QStringLiteral("productsA.dat"));
+    products.replace("chloride", "chloride (edited)");
+    rig.folder.write(QStringLiteral("productsA.dat"), products);
+    rig.openTest();
+
+    QCOMPARE(rig.random->seeds, 1);
+    QVERIFY(rig.module().ProblemOrder == orderOfSeed(1));
+    QCOMPARE(rig.module().ProblemNumber, 1);
+    QCOMPARE(rig.module().catalogue.ProductCount, ProblemTotal + 1);
+    QVERIFY(rig.module().catalogue.ProductName[2].endsWith(QStringLiteral("(edited)")));
+    QVERIFY(!rig.pictureShown());
+    QVERIFY(!rig.nameShown());
+    QVERIFY(rig.holdsEntry(1));
+
+    for (int press = 1; press <= 2; ++press) {
+        rig.press(QStringLiteral("Command2"));
+        QVERIFY(rig.pictureShown());
+        QVERIFY(rig.nameShown());
+        QVERIFY(rig.holdsEntry(1));
+        QCOMPARE(rig.module().ProblemNumber, 1);
+    }
+    QVERIFY(rig.catcher.messages.isEmpty());
+}
+
+void TestTestWindow::setEnds_data()
+{
+    QTest::addColumn<QString>("option");
+    QTest::addColumn<int>("limit");
+    QTest::newRow("5 kept from the opening") << QString() << 5;
+    QTest::newRow("10") << QStringLiteral("Option1(1)") << 10;
+    QTest::newRow("15") << QStringLiteral("Option1(2)") << 15;
+    QTest::newRow("20") << QStringLiteral("Option1(3)") << 20;
+}
+
+void TestTestWindow::setEnds()
+{
+    QFETCH(QString, option);
+    QFETCH(int, limit);
+
+    Rig rig;
+    rig.openTest();
+    if (!option.isEmpty())
+        rig.choose(option);
+
+    int press = 0;
+    QList<int> endingPresses;
+    rig.catcher.onMessage = [&](const QString& text) {
+        QCOMPARE(text, setEnd);
+        endingPresses << press;
+        // The last problem of the set is on screen behind the message, and the counter
+        // drops only once it is dismissed.
+        QCOMPARE(rig.module().ProblemNumber, limit);
+        QVERIFY(rig.pictureShown());
+        QVERIFY(rig.holdsEntry(limit));
+    };
+
+    const int presses = 3 * limit - 1;
+    for (press = 1; press <= presses; ++press) {
+        rig.next();
+        QCOMPARE(rig.module().ProblemLimit, limit);
+        // The first set asks entries 2 to limit; every later set 1 to limit again.
+        const int entry = press < limit ? press + 1 : (press - limit) % limit + 1;
+        QVERIFY2(rig.holdsEntry(entry), qPrintable(QStringLiteral("press %1").arg(press)));
+        QVERIFY(rig.pictureShown());
+        QVERIFY(!rig.nameShown());
+    }
+    QCOMPARE(endingPresses, (QList<int>{limit - 1, 2 * limit - 1, 3 * limit - 1}));
+    QCOMPARE(rig.module().ProblemNumber, 0);
+    QCOMPARE(rig.random->seeds, 1);
+}
+
+void TestTestWindow::loweredCountRunsOnTo449()
+{
+    Rig rig;
+    rig.openTest();
+    rig.choose(QStringLiteral("Option1(3)"));
+    rig.next(6);
+    QCOMPARE(rig.module().ProblemNumber, 7);
+    rig.choose(QStringLiteral("Option1(0)"));
+    QCOMPARE(rig.module().ProblemNumber, 7);
+    const auto order = rig.module().ProblemOrder;
+
+    rig.catcher.onMessage = [&](const QString&) {
+        QCOMPARE(rig.module().ProblemNumber, ProblemTotal);
+        QVERIFY(rig.holdsEntry(ProblemTotal));
+        QCOMPARE(rig.random->seeds, 1);
+    };
+    rig.next(ProblemTotal - 8);
+    QVERIFY(rig.catcher.messages.isEmpty());
+    QCOMPARE(rig.module().ProblemNumber, ProblemTotal - 1);
+
+    rig.next();
+    QCOMPARE(rig.catcher.messages, QStringList{resetNow});
+    QCOMPARE(rig.module().ProblemNumber, 0);
+    QCOMPARE(rig.random->seeds, 2);
+    QVERIFY(rig.module().ProblemOrder == order);
+    QVERIFY(rig.holdsEntry(ProblemTotal));
+    QVERIFY(rig.pictureShown());
+
+    rig.catcher.onMessage = nullptr;
+    rig.next();
+    QCOMPARE(rig.module().ProblemNumber, 1);
+    QVERIFY(rig.holdsEntry(1));
+    QCOMPARE(rig.catcher.messages.size(), 1);
+}
+
+void TestTestWindow::resetKeepsCounterAndScreen()
+{
+    Rig rig;
+    rig.openTest();
+    rig.next(2);
+    rig.press(QStringLiteral("Command2"));
+    const QString name = rig.control<QLabel>(QStringLiteral("Label1"))->text();
+    QCOMPARE(rig.module().ProblemNumber, 3);
+
+    rig.press(QStringLiteral("Command4"));
+    QCOMPARE(rig.random->seeds, 2);
+    QVERIFY(rig.module().ProblemOrder == orderOfSeed(2));
+    QVERIFY(orderOfSeed(2) != orderOfSeed(1));
+    QCOMPARE(rig.module().ProblemNumber, 3);
+    QCOMPARE(rig.control<QLabel>(QStringLiteral("Label1"))->text(), name);
+    QVERIFY(rig.pictureShown());
+    QVERIFY(rig.nameShown());
+    QVERIFY(rig.control<QRadioButton>(QStringLiteral("Option3"))->isChecked());
+    QVERIFY(rig.control<QRadioButton>(QStringLiteral("Option1(0)"))->isChecked());
+
+    rig.next();
+    QVERIFY(rig.holdsEntry(4));
+    QVERIFY(rig.catcher.messages.isEmpty());
+    rig.next();
+    QVERIFY(rig.holdsEntry(5));
+    QCOMPARE(rig.catcher.messages, QStringList{setEnd});
+}
+
+void TestTestWindow::formatTakesEffectAtNextPress()
+{
+    Rig rig;
+    rig.openTest();
+    rig.next();
+    QVERIFY(rig.pictureShown());
+    QVERIFY(!rig.nameShown());
+
+    rig.choose(QStringLiteral("Option4"));
+    QVERIFY(rig.pictureShown());
+    QVERIFY(!rig.nameShown());
+    QVERIFY(rig.holdsEntry(2));
+    rig.next();
+    QVERIFY(!rig.pictureShown());
+    QVERIFY(rig.nameShown());
+    QVERIFY(rig.holdsEntry(3));
+
+    rig.press(QStringLiteral("Command2"));
+    rig.choose(QStringLiteral("Option3"));
+    QVERIFY(rig.pictureShown());
+    QVERIFY(rig.nameShown());
+    rig.next();
+    QVERIFY(rig.pictureShown());
+    QVERIFY(!rig.nameShown());
+    QVERIFY(rig.holdsEntry(4));
+}
+
+void TestTestWindow::reopeningStartsAfresh()
+{
+    Rig rig;
+    rig.openTest();
+    rig.choose(QStringLiteral("Option1(3)"));
+    rig.choose(QStringLiteral("Option4"));
+    rig.next(3);
+    // Choosing "Test" again while the window is open leaves it as it is.
+    rig.openTest();
+    QCOMPARE(rig.module().ProblemNumber, 4);
+    QCOMPARE(rig.random->seeds, 1);
+
+    rig.formCommand(QStringLiteral("Form7"), QStringLiteral("xForm7"));
+    QTRY_VERIFY(!rig.form());
+    rig.openTest();
+    QVERIFY(rig.form());
+
+    QCOMPARE(rig.random->seeds, 2);
+    QVERIFY(rig.module().ProblemOrder == orderOfSeed(2));
+    QCOMPARE(rig.module().ProblemNumber, 1);
+    QVERIFY(rig.control<QRadioButton>(QStringLiteral("Option3"))->isChecked());
+    QVERIFY(rig.control<QRadioButton>(QStringLiteral("Option1(0)"))->isChecked());
+    QVERIFY(!rig.pictureShown());
+    QVERIFY(!rig.nameShown());
+    QVERIFY(rig.holdsEntry(1));
+
+    // The count is "5" again: the first set ends at the 4th press.
+    rig.next(3);
+    QVERIFY(rig.catcher.messages.isEmpty());
+    rig.next();
+    QCOMPARE(rig.catcher.messages, QStringList{setEnd});
+    QVERIFY(rig.pictureShown());
+}
+
+void TestTestWindow::directions()
+{
+    Rig rig;
+    rig.openTest();
+    rig.next(2);
+    rig.formCommand(QStringLiteral("Form7"), QStringLiteral("xform11"));
+    ChildForm* directions = rig.form(QStringLiteral("Form11"));
+    QVERIFY(directions);
+    QCOMPARE(directions->findChild<QLabel*>(QStringLiteral("Label1"))->text(),
+             QStringLiteral("1. Select the Format\r\n\r\n"
+                            "2. Select the Number of Problems\r\n\r\n"
+                            "3. On paper write either the Formula or Name of the Compount\r\n\r\n"
+                            "4. Press Show Compound to check your answer.\r\n\r\n"));
+    QVERIFY(directions->findChild<QLabel*>(QStringLiteral("Label1"))->wordWrap());
+    QVERIFY(directions->isVisible());
+
+    rig.formCommand(QStringLiteral("Form11"), QStringLiteral("xform11A"));
+    QTRY_VERIFY(!rig.form(QStringLiteral("Form11")));
+    QVERIFY(rig.form());
+    QCOMPARE(rig.module().ProblemNumber, 3);
+    QVERIFY(rig.holdsEntry(3));
+}
+
+void TestTestWindow::failures_data()
+{
+    QTest::addColumn<QString>("when");
+    QTest::addColumn<int>("entry"); // entry whose picture is missing; 0: the products file
+    QTest::newRow("products file missing at opening") << "open" << 0;
+    QTest::newRow("picture of problem 1 missing at opening") << "open" << 1;
+    QTest::newRow("picture missing at next example") << "next" << 2;
+}
+
+void TestTestWindow::failures()
+{
+    QFETCH(QString, when);
+    QFETCH(int, entry);
+
+    Rig rig;
+    // Removed through the install folder, which never touches the generated data.
+    const QString missing =
+        entry == 0 ? QStringLiteral("productsA.dat")
+                   : QStringLiteral("Store/F%1.bmp")
+                         .arg(rig.module().catalogue.ProductKey[orderOfSeed(1)[entry]]);
+    if (when == QLatin1String("open"))
+        rig.folder.remove(missing);
+    rig.openTest();
+    if (when == QLatin1String("next")) {
+        QVERIFY(!rig.catcher.runtimeError);
+        rig.folder.remove(missing);
+        rig.next();
+    }
+    QVERIFY(rig.catcher.runtimeError);
+    QCOMPARE(rig.catcher.runtimeError->file(), rig.folder.filePath(missing));
+    QCOMPARE(rig.catcher.endStatus, std::optional<int>(1));
+}
+
+QTEST_MAIN(TestTestWindow)
+#include "tst_testwindow.moc"
