@@ -21,6 +21,9 @@ MainWindow::MainWindow(Module1& module, WindowRegistry registry)
     setObjectName(QStringLiteral("MDIForm1"));
     m_mdiArea->setObjectName(QStringLiteral("mdiArea"));
     m_mdiArea->setBackground(palette().dark());
+    // Closing a child brings back the one that was active before it, as a
+    // directions screen closing returns to the window that opened it.
+    m_mdiArea->setActivationOrder(QMdiArea::ActivationHistoryOrder);
     setCentralWidget(m_mdiArea);
     connect(m_mdiArea, &QMdiArea::subWindowActivated, this, &MainWindow::updateMenus);
     createActions();

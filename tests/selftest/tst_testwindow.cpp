@@ -296,13 +296,8 @@ void TestTestWindow::menus()
 
     rig.formCommand(QStringLiteral("Form11"), QStringLiteral("xform11A"));
     QTRY_VERIFY(!rig.form(QStringLiteral("Form11")));
-    // Closing the directions should bring back the window that opened them, with its
-    // menu; the main window activates its first child instead.
-    QMdiArea* area = rig.main()->mdiArea();
-    QEXPECT_FAIL("", "the main window activates the first-created child, not the previous one",
-                 Continue);
-    QCOMPARE(area->currentSubWindow(), rig.form()->parentWidget());
-    area->setActiveSubWindow(qobject_cast<QMdiSubWindow*>(rig.form()->parentWidget()));
+    // Closing the directions brings back the window that opened them, with its menu.
+    QCOMPARE(rig.main()->mdiArea()->currentSubWindow(), rig.form()->parentWidget());
     QCOMPARE(namesOf(rig.main()->menuBar()->actions()), testMenu);
 
     rig.formCommand(QStringLiteral("Form7"), QStringLiteral("xForm7"));
