@@ -12,7 +12,6 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
-
 #include <algorithm>
 
 namespace ionora {
@@ -79,12 +78,14 @@ QLabel* addLabel(QWidget* form, const QString& name, const QString& text, const 
 BuilderForm::BuilderForm(Shell& shell, const BuilderDesign& design)
     : ChildForm(shell, design.formName, design.caption, design.frame, Opening::Maximized)
     , m_design(design)
-    , m_cationList(this, {QStringLiteral("Frame1"), QStringLiteral("Option1"), QStringLiteral("Picture2")},
-                   QStringLiteral("Cations"), cationColour, design.cationListLeft,
-                   design.cationListTop, cationRows)
-    , m_partnerList(this, {QStringLiteral("Frame2"), QStringLiteral("Option2"), QStringLiteral("Picture3")},
-                    design.partner, partnerColour, design.partnerListLeft, design.partnerListTop,
-                    design.partnerRows)
+    , m_cationList(
+          this, {QStringLiteral("Frame1"), QStringLiteral("Option1"), QStringLiteral("Picture2")},
+          QStringLiteral("Cations"), cationColour, design.cationListLeft, design.cationListTop,
+          cationRows)
+    , m_partnerList(
+          this, {QStringLiteral("Frame2"), QStringLiteral("Option2"), QStringLiteral("Picture3")},
+          design.partner, partnerColour, design.partnerListLeft, design.partnerListTop,
+          design.partnerRows)
 {
     setFont(sansFont(8));
     setBackground(this, lightGreen);
@@ -107,20 +108,21 @@ void BuilderForm::buildControls(const BuilderDesign& design)
     m_compoundPicture->setObjectName(QStringLiteral("Picture1"));
     place(m_compoundPicture, design.compoundPicture);
 
-    m_showButton = addButton(this, {QStringLiteral("Command2"), QStringLiteral("Show Compound"),
-                                    design.showCompound});
+    m_showButton = addButton(
+        this, {QStringLiteral("Command2"), QStringLiteral("Show Compound"), design.showCompound});
 
     // Before the first name is found there is nothing to show.
     m_compoundName = addLabel(this, QStringLiteral("Label1"), QString(), sansFont(12, true),
                               design.compoundName, Qt::AlignLeft | Qt::AlignTop);
 
-    QGroupBox* cationFrame = addGroupFrame(this, QStringLiteral("Frame4"), QStringLiteral("Cations"),
-                                           cationColour, design.cationGroupFrame);
+    QGroupBox* cationFrame =
+        addGroupFrame(this, QStringLiteral("Frame4"), QStringLiteral("Cations"), cationColour,
+                      design.cationGroupFrame);
     m_cationOptions = new QButtonGroup(cationFrame);
     for (int index = 0; index < int(design.cationGroupOptions.size()); ++index) {
         const OptionFace& option = design.cationGroupOptions[index];
-        addGroupOption(cationFrame, m_cationOptions, QStringLiteral("Option3"), index, option.caption,
-                       option.place);
+        addGroupOption(cationFrame, m_cationOptions, QStringLiteral("Option3"), index,
+                       option.caption, option.place);
     }
     m_cationOptions->button(0)->setChecked(true);
     // The buttons lie over the empty lower part of their group frames.
@@ -246,18 +248,15 @@ void BuilderForm::showCompound()
 
     Catalogue& tables = catalogue();
     tables.CompoundKey = m_cationList.code(m_selectedCation) + m_partnerList.code(m_selectedAnion);
-    m_compoundPicture->loadPicture(tables.StorePicturePath(QStringLiteral("F"), tables.CompoundKey));
+    m_compoundPicture->loadPicture(
+        tables.StorePicturePath(QStringLiteral("F"), tables.CompoundKey));
     // A key that no record has leaves the name shown before.
     if (const std::optional<QString> name = tables.FindProductName(tables.CompoundKey))
         m_compoundName->setText(*name);
 }
 
-void BuilderForm::partnerGroupChosen(int)
-{
-}
+void BuilderForm::partnerGroupChosen(int) {}
 
-void BuilderForm::cationListResized()
-{
-}
+void BuilderForm::cationListResized() {}
 
 } // namespace ionora

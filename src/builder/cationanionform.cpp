@@ -15,21 +15,18 @@ constexpr IonGroup anionsUncharged = {"F", 1, 5, 4095};
 const BuilderDesign& CationAnionForm::design()
 {
     static const BuilderDesign form3 = {
-        QStringLiteral("Form3"),
-        QStringLiteral("Cations And Anions"),
-        ChildForm::Frame::ControlBox,
-
-        QStringLiteral("Combine Cations With Anions"),
-        {4200, 240, 5415, 495},
-        Qt::AlignHCenter,
-        std::nullopt,
-
-        {3720, 1080, 1850, 540},
-        {6000, 1080, 1455, 615},
-        {7920, 1200, 4935, 495},
-
-        {120, 3720, 3615, 3015},
-        {{
+        .formName = QStringLiteral("Form3"),
+        .caption = QStringLiteral("Cations And Anions"),
+        .frame = ChildForm::Frame::ControlBox,
+        .title = QStringLiteral("Combine Cations With Anions"),
+        .titlePlace = {4200, 240, 5415, 495},
+        .titleAlignment = Qt::AlignHCenter,
+        .titleColour = std::nullopt,
+        .compoundPicture = {3720, 1080, 1850, 540},
+        .showCompound = {6000, 1080, 1455, 615},
+        .compoundName = {7920, 1200, 4935, 495},
+        .cationGroupFrame = {120, 3720, 3615, 3015},
+        .cationGroupOptions = {{
             {QStringLiteral("Group A-Charge"), {120, 480, 1455, 255}},
             {QStringLiteral("GroupA=No Charge"), {1800, 480, 1695, 255}},
             {QStringLiteral("Group B-Charge"), {120, 960, 1455, 255}},
@@ -37,27 +34,29 @@ const BuilderDesign& CationAnionForm::design()
             {QStringLiteral("Group C-Charge"), {120, 1440, 1455, 255}},
             {QStringLiteral("group C-No Charge"), {1800, 1440, 1695, 255}},
         }},
-        {QStringLiteral("Command15"), QStringLiteral("Cations"), {1200, 5640, 1455, 735}},
-        3960,
-        2160,
-
-        QStringLiteral("Anions"),
-        6960,
-        2160,
-        4095,
-        anionRows,
-
-        {10200, 3720, 2895, 2295},
-        {
-            {1, QStringLiteral("A. Charge"), {120, 480, 1215, 375}, anionsCharged},
-            {0, QStringLiteral("A. No Charge"), {1440, 480, 1335, 375}, anionsUncharged},
-        },
-        1,
-        {QStringLiteral("Command16"), QStringLiteral("Anions"), {10920, 4800, 1455, 735}},
-
-        QStringLiteral("xform9"),
-        QStringLiteral("Form9"),
-        QStringLiteral("xForm3"),
+        .cationButton = {QStringLiteral("Command15"),
+                         QStringLiteral("Cations"),
+                         {1200, 5640, 1455, 735}},
+        .cationListLeft = 3960,
+        .cationListTop = 2160,
+        .partner = QStringLiteral("Anions"),
+        .partnerListLeft = 6960,
+        .partnerListTop = 2160,
+        .partnerLoadHeight = 4095,
+        .partnerRows = anionRows,
+        .partnerGroupFrame = {10200, 3720, 2895, 2295},
+        .partnerOptions =
+            {
+                {1, QStringLiteral("A. Charge"), {120, 480, 1215, 375}, anionsCharged},
+                {0, QStringLiteral("A. No Charge"), {1440, 480, 1335, 375}, anionsUncharged},
+            },
+        .partnerOptionAtOpening = 1,
+        .partnerButton = {QStringLiteral("Command16"),
+                          QStringLiteral("Anions"),
+                          {10920, 4800, 1455, 735}},
+        .helpCommand = QStringLiteral("xform9"),
+        .directionsForm = QStringLiteral("Form9"),
+        .exitCommand = QStringLiteral("xForm3"),
     };
     return form3;
 }

@@ -28,21 +28,18 @@ constexpr IonGroup groupEUncharged = {"F", 13, 7, 5415};
 const BuilderDesign& CationRadicalForm::design()
 {
     static const BuilderDesign form2 = {
-        QStringLiteral("Form2"),
-        QStringLiteral("Cations And Radicals"),
-        ChildForm::Frame::NoControlBox,
-
-        QStringLiteral("Combine Cations With Radicals"),
-        {4440, 240, 6255, 495},
-        Qt::AlignLeft,
-        QColor(64, 64, 64),
-
-        {4560, 840, 1850, 540},
-        {6840, 840, 1455, 615},
-        {8640, 960, 5175, 495},
-
-        {480, 2880, 3975, 3495},
-        {{
+        .formName = QStringLiteral("Form2"),
+        .caption = QStringLiteral("Cations And Radicals"),
+        .frame = ChildForm::Frame::NoControlBox,
+        .title = QStringLiteral("Combine Cations With Radicals"),
+        .titlePlace = {4440, 240, 6255, 495},
+        .titleAlignment = Qt::AlignLeft,
+        .titleColour = QColor(64, 64, 64),
+        .compoundPicture = {4560, 840, 1850, 540},
+        .showCompound = {6840, 840, 1455, 615},
+        .compoundName = {8640, 960, 5175, 495},
+        .cationGroupFrame = {480, 2880, 3975, 3495},
+        .cationGroupOptions = {{
             {QStringLiteral("Group A -charge"), {120, 480, 1695, 255}},
             {QStringLiteral("Group A  - no charge"), {1920, 480, 1815, 255}},
             {QStringLiteral("Group B- charge"), {120, 1200, 1695, 255}},
@@ -50,29 +47,34 @@ const BuilderDesign& CationRadicalForm::design()
             {QStringLiteral("Group C - charge"), {120, 1920, 1695, 255}},
             {QStringLiteral("Group C- no charge"), {1920, 1920, 1695, 255}},
         }},
-        {QStringLiteral("Command1"), QStringLiteral("Cations"), {1320, 5280, 1335, 615}},
-        4680,
-        1680,
-
-        QStringLiteral("Radicals"),
-        7440,
-        1680,
-        5535,
-        radicalRows,
-
-        {10320, 3000, 4095, 2775},
-        {
-            {0, QStringLiteral("Group D - charge"), {240, 480, 1695, 375}, groupDCharged},
-            {1, QStringLiteral("Group D - no charge"), {2040, 480, 1935, 375}, groupDUncharged},
-            {2, QStringLiteral("Group E - charge"), {240, 1200, 1575, 375}, groupECharged},
-            {3, QStringLiteral("Group E - no charge"), {2040, 1200, 1815, 375}, groupEUncharged},
-        },
-        0,
-        {QStringLiteral("Command3"), QStringLiteral("Radicals"), {11640, 4920, 1215, 615}},
-
-        QStringLiteral("xform10"),
-        QStringLiteral("Form10"),
-        QStringLiteral("xForm2"),
+        .cationButton = {QStringLiteral("Command1"),
+                         QStringLiteral("Cations"),
+                         {1320, 5280, 1335, 615}},
+        .cationListLeft = 4680,
+        .cationListTop = 1680,
+        .partner = QStringLiteral("Radicals"),
+        .partnerListLeft = 7440,
+        .partnerListTop = 1680,
+        .partnerLoadHeight = 5535,
+        .partnerRows = radicalRows,
+        .partnerGroupFrame = {10320, 3000, 4095, 2775},
+        .partnerOptions =
+            {
+                {0, QStringLiteral("Group D - charge"), {240, 480, 1695, 375}, groupDCharged},
+                {1, QStringLiteral("Group D - no charge"), {2040, 480, 1935, 375}, groupDUncharged},
+                {2, QStringLiteral("Group E - charge"), {240, 1200, 1575, 375}, groupECharged},
+                {3,
+                 QStringLiteral("Group E - no charge"),
+                 {2040, 1200, 1815, 375},
+                 groupEUncharged},
+            },
+        .partnerOptionAtOpening = 0,
+        .partnerButton = {QStringLiteral("Command3"),
+                          QStringLiteral("Radicals"),
+                          {11640, 4920, 1215, 615}},
+        .helpCommand = QStringLiteral("xform10"),
+        .directionsForm = QStringLiteral("Form10"),
+        .exitCommand = QStringLiteral("xForm2"),
     };
     return form2;
 }

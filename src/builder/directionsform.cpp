@@ -17,19 +17,23 @@ QString directionsText(const QStringList& items)
 const DirectionsDesign& DirectionsForm::form9()
 {
     static const DirectionsDesign design = {
-        QStringLiteral("Form9"),
-        QStringLiteral("Label3"),
-        {5400, 480, 2295, 615},
-        {1920, 1560, 10335, 6615},
-        {
-            QStringLiteral("1. Make a selection from The Cation Group:   (a) Charge or ( b) No Charge."),
-            QStringLiteral("2. Make a selection from the Anion Group:(a) Charge or (b) No Charge."),
-            QStringLiteral("3. Select a Cation. Select an Anion."),
-            QStringLiteral("4. On a piece of pager write the formula and the name of the compound "
-                           "formed when      the Cation combines with the Anion."),
-            QStringLiteral("5. Press the Show Compound button to check your answer."),
-        },
-        QStringLiteral("xform9h"),
+        .formName = QStringLiteral("Form9"),
+        .headingName = QStringLiteral("Label3"),
+        .headingPlace = {5400, 480, 2295, 615},
+        .textPlace = {1920, 1560, 10335, 6615},
+        .items =
+            {
+                QStringLiteral(
+                    "1. Make a selection from The Cation Group:   (a) Charge or ( b) No Charge."),
+                QStringLiteral(
+                    "2. Make a selection from the Anion Group:(a) Charge or (b) No Charge."),
+                QStringLiteral("3. Select a Cation. Select an Anion."),
+                QStringLiteral(
+                    "4. On a piece of pager write the formula and the name of the compound "
+                    "formed when      the Cation combines with the Anion."),
+                QStringLiteral("5. Press the Show Compound button to check your answer."),
+            },
+        .exitCommand = QStringLiteral("xform9h"),
     };
     return design;
 }
@@ -37,20 +41,24 @@ const DirectionsDesign& DirectionsForm::form9()
 const DirectionsDesign& DirectionsForm::form10()
 {
     static const DirectionsDesign design = {
-        QStringLiteral("Form10"),
-        QStringLiteral("Label2"),
-        {5280, 600, 3855, 735},
-        {1560, 2160, 10335, 3900},
-        {
-            QStringLiteral("1. Make a selection from The Cation Group: (a) Charge or ( b) No Charge."),
-            QStringLiteral("2. Make a selection from the Radical Group:  (a) Charge or (b) No Charge."),
-            QStringLiteral("3. Select a Cation. Select an Radical."),
-            QStringLiteral("4. On a piece of pager write the formula and the name of the compound "
-                           "formed when      the Cation combines with the Radical."),
-            QStringLiteral("5. Press the Show Compound button to check your answer."),
-        },
+        .formName = QStringLiteral("Form10"),
+        .headingName = QStringLiteral("Label2"),
+        .headingPlace = {5280, 600, 3855, 735},
+        .textPlace = {1560, 2160, 10335, 3900},
+        .items =
+            {
+                QStringLiteral(
+                    "1. Make a selection from The Cation Group: (a) Charge or ( b) No Charge."),
+                QStringLiteral(
+                    "2. Make a selection from the Radical Group:  (a) Charge or (b) No Charge."),
+                QStringLiteral("3. Select a Cation. Select an Radical."),
+                QStringLiteral(
+                    "4. On a piece of pager write the formula and the name of the compound "
+                    "formed when      the Cation combines with the Radical."),
+                QStringLiteral("5. Press the Show Compound button to check your answer."),
+            },
         // This window's "Exit" has the name of the builder's "Help".
-        QStringLiteral("xform10"),
+        .exitCommand = QStringLiteral("xform10"),
     };
     return design;
 }

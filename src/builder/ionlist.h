@@ -3,7 +3,6 @@
 #include "builderdesign.h"
 
 #include <QString>
-
 #include <array>
 
 class QButtonGroup;

@@ -90,7 +90,8 @@ void addBuilderScenes(SceneList& scenes)
          {QStringLiteral("Option3(4)"), QStringLiteral("Command1"), QStringLiteral("Option4(3)"),
           QStringLiteral("Command3"), QStringLiteral("Option1(9)"), QStringLiteral("Option2(6)"),
           QStringLiteral("Command2")},
-         {QStringLiteral("Picture3(0)"), QStringLiteral("Picture3(3)"), QStringLiteral("Picture3(6)")},
+         {QStringLiteral("Picture3(0)"), QStringLiteral("Picture3(3)"),
+          QStringLiteral("Picture3(6)")},
          {}},
         // The directions screens, over their builders.
         {QStringLiteral("Form3-Form9"), anions, form3, {}, {}, QStringLiteral("xform9")},
@@ -98,7 +99,9 @@ void addBuilderScenes(SceneList& scenes)
         {QStringLiteral("Form9-restored"), anions, form3, {}, {}, QStringLiteral("xform9"), true},
     };
     for (const BuilderSteps& steps : all)
-        scenes.push_back({steps.scene, true, [steps](Startup& startup) { return run(startup, steps); }});
+        scenes.push_back({steps.scene, true, [steps](Startup& startup) {
+                              return run(startup, steps);
+                          }});
 }
 
 } // namespace ionora::shots

@@ -1,0 +1,1112 @@
+#include "builder/cationradicalform.h"
+#include "installfolder.h"
+#include "platform/fonts.h"
+#include "platform/picturebox.h"
+#include "reportcatcher.h"
+#include "shell/childform.h"
+#include "shell/mainwindow.h"
+#include "shell/module1.h"
+#include "shell/startup.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QGroupBox>
+#include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenuBar>
+#include <QRadioButton>
+#include <QRegularExpression>
+#include <QTest>
+#include <functional>
+
+using namespace ionora;
+using ionora::test::InstallFolder;
+using ionora::test::ReportCatcher;
+
+namespace {
+
+// What the tests need to know of each builder to drive it.
+struct Builder {
+    QString form;
+    QString opener; // its main menu command
+    QString help;
+    QString exit;
+    QString cationsButton;
+    QString partnerButton;
+    QString partnerOptionAtOpening;
+    int partnerFirst;         // AnionCode position of the partner list's row 0 at opening
+    int partnerRows;          // rows every partner group fills
+    int partnerOpeningHeight; // twips
+    bool titleCentred;
+    QString directions;
+    QString directionsExit;
+};
+
+const Builder& builder(const QString& form)
+{
+    static const Builder form3{"Form3",     "xform3",     "xform9", "xForm3", "Command15",
+                               "Command16", "Option4(1)", 1,        5,        4095,
+                               true,        "Form9",      "xform9h"};
+    static const Builder form2{"Form2",    "xform2",     "xform10", "xForm2", "Command1",
+                               "Command3", "Option4(0)", 6,         7,        5535,
+                               false,      "Form10",     "xform10"};
+    return form == QLatin1String("Form3") ? form3 : form2;
+}
+
+// The cation groups by the index of their option: first CationCode position, rows.
+constexpr int groupFirst[] = {1, 1, 8, 8, 14, 14};
+constexpr int groupRows[] = {7, 7, 6, 6, 10, 10};
+
+QString member(const QString& array, int index)
+{
+    return QStringLiteral("%1(%2)").arg(array).arg(index);
+}
+
+// The whole program, started with the terms accepted, from a fresh copy of the
+// generated install folder that a test may change first. The main window is as large
+// as the builders are laid out for.
+class Session {
+public:
+    explicit Session(const std::function<void(const InstallFolder&)>& prepare = {})
+    {
+        folder.write("agree.dat", "yes\r\n");
+        if (prepare)
+            prepare(folder);
+        startup = std::make_unique<Startup>(folder.path());
+        started = startup->start();
+        if (main()) {
+            main()->showNormal();
+            main()->setGeometry(0, 0, 1280, 860);
+        }
+    }
+    ~Session()
+    {
+        startup.reset();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    MainWindow* main() const { return startup->mainWindow(); }
+    Catalogue& catalogue() const { return startup->module().catalogue; }
+    ChildForm* form(const QString& name) const { return main()->findChild(name); }
+
+    // Chooses a command of the menu bar as it stands.
+    void choose(const QString& command) const
+    {
+        for (QAction* action : main()->menuBar()->actions()) {
+            if (action->objectName() == command) {
+                action->trigger();
+                return;
+            }
+        }
+        QFAIL(qPrintable(QStringLiteral("no command %1 on the menu bar").arg(command)));
+    }
+
+    ChildForm* open(const Builder& b) const
+    {
+        choose(b.opener);
+        return form(b.form);
+    }
+
+    // Makes an open child window the active one, as a click on it would.
+    void activate(const QString& name) const
+    {
+        main()->mdiArea()->setActiveSubWindow(
+            qobject_cast<QMdiSubWindow*>(form(name)->parentWidget()));
+    }
+
+    bool isActive(const QString& name) const
+    {
+        QMdiSubWindow* sub = main()->mdiArea()->currentSubWindow();
+        return sub && sub->widget() && sub->widget()->objectName() == name;
+    }
+
+    InstallFolder folder;
+    ReportCatcher catcher;
+    std::unique_ptr<Startup> startup;
+    bool started = false;
+};
+
+template <typename T = QWidget> T* control(QWidget* form, const QString& name)
+{
+    T* found = form ? form->findChild<T*>(name) : nullptr;
+    if (!found)
+        qFatal("no control %s", qPrintable(name));
+    return found;
+}
+
+void press(QWidget* form, const QString& name)
+{
+    control<QAbstractButton>(form, name)->click();
+}
+
+bool chosen(QWidget* form, const QString& option)
+{
+    return control<QRadioButton>(form, option)->isChecked();
+}
+
+bool compoundShown(QWidget* form)
+{
+    const bool picture = control<PictureBox>(form, "Picture1")->isVisible();
+    const bool name = control<QLabel>(form, "Label1")->isVisible();
+    return picture && name;
+}
+
+QStringList namesOf(const QList<QAction*>& actions)
+{
+    QStringList names;
+    for (const QAction* action : actions)
+        names << action->objectName() + QLatin1Char(' ') + action->text();
+    return names;
+}
+
+QStringList codes(const std::array<QString, Catalogue::CodeCapacity + 1>& table, int first,
+                  int rows)
+{
+    QStringList list;
+    for (int position = first; position < first + rows; ++position)
+        list << table[position];
+    return list;
+}
+
+// The codes of a list's rows as a person sees them, top row first. A row whose
+// option button and picture are not shown together, or that its frame cuts off, is
+// marked; a hidden row above a shown one shows as an empty entry.
+QStringList listed(QWidget* form, const QString& frameName, const QString& optionArray,
+                   const QString& pictureArray)
+{
+    const int frameHeight = control<QGroupBox>(form, frameName)->height();
+    QStringList rows;
+    for (int row = 0; row < 10; ++row) {
+        auto* picture = control<PictureBox>(form, member(pictureArray, row));
+        auto* option = control<QRadioButton>(form, member(optionArray, row));
+        if (!picture->isVisible() && !option->isVisible()) {
+            rows << QString();
+            continue;
+        }
+        QString entry = picture->code();
+        if (picture->isVisible() != option->isVisible())
+            entry += QStringLiteral(" (half shown)");
+        if (picture->geometry().bottom() >= frameHeight ||
+            option->geometry().bottom() >= frameHeight)
+            entry += QStringLiteral(" (cut off)");
+        rows << entry;
+    }
+    while (!rows.isEmpty() && rows.last().isNull())
+        rows.removeLast();
+    return rows;
+}
+
+QStringList listedCations(QWidget* form)
+{
+    return listed(form, "Frame1", "Option1", "Picture2");
+}
+
+QStringList listedPartners(QWidget* form)
+{
+    return listed(form, "Frame2", "Option2", "Picture3");
+}
+
+bool showsPicture(const PictureBox* box, const QString& path)
+{
+    const QImage expected(path);
+    return !expected.isNull() && box->pixmap().toImage().convertToFormat(QImage::Format_RGB32) ==
+                                     expected.convertToFormat(QImage::Format_RGB32);
+}
+
+// The first of the rows whose picture is not the Store picture of its code with the
+// prefix; empty when all are.
+QString wrongPicture(const Session& s, QWidget* form, const QString& pictureArray,
+                     const QString& prefix, int rows)
+{
+    for (int row = 0; row < rows; ++row) {
+        auto* box = control<PictureBox>(form, member(pictureArray, row));
+        if (!showsPicture(box, s.catalogue().StorePicturePath(prefix, box->code())))
+            return box->objectName();
+    }
+    return {};
+}
+
+int heightTwips(QWidget* form, const QString& frame)
+{
+    return control<QGroupBox>(form, frame)->height() * 15;
+}
+
+// The number of text lines drawn from the top-left corner of the window: bands one
+// line high, from the top, that hold dark pixels.
+int inkedLines(QWidget* form)
+{
+    const QImage image = form->grab().toImage();
+    const int lineHeight = QFontMetrics(form->font()).height();
+    int lines = 0;
+    for (int band = 0; band < 6; ++band) {
+        bool ink = false;
+        for (int y = band * lineHeight; y < (band + 1) * lineHeight && !ink; ++y) {
+            for (int x = 0; x < 40 && !ink; ++x)
+                ink = qGray(image.pixel(x, y)) < 100;
+        }
+        if (!ink)
+            break;
+        ++lines;
+    }
+    return lines;
+}
+
+// "Store/F{A1}{B6}.bmp": {A n} and {B n} stand for CationCode and AnionCode at n.
+QString expand(const QString& pattern, const Catalogue& catalogue)
+{
+    static const QRegularExpression placeholder(QStringLiteral("\\{([AB])(\\d+)\\}"));
+    QString text = pattern;
+    QRegularExpressionMatch match;
+    while ((match = placeholder.match(text)).hasMatch()) {
+        const int position = match.captured(2).toInt();
+        const QString& code = match.captured(1) == QLatin1String("A")
+                                  ? catalogue.CationCode[position]
+                                  : catalogue.AnionCode[position];
+        text.replace(match.capturedStart(), match.capturedLength(), code);
+    }
+    return text;
+}
+
+// Everything a builder shows when it has just opened.
+void verifyOpenState(const Session& s, ChildForm* form, const Builder& b)
+{
+    QVERIFY(form);
+    const Catalogue& tables = s.catalogue();
+
+    QCOMPARE(listedCations(form), codes(tables.CationCode, 1, 7));
+    QCOMPARE(wrongPicture(s, form, "Picture2", "C", 7), QString());
+    QCOMPARE(heightTwips(form, "Frame1"), 5535);
+    QCOMPARE(listedPartners(form), codes(tables.AnionCode, b.partnerFirst, b.partnerRows));
+    QCOMPARE(wrongPicture(s, form, "Picture3", "C", b.partnerRows), QString());
+    QCOMPARE(heightTwips(form, "Frame2"), b.partnerOpeningHeight);
+
+    QVERIFY(chosen(form, "Option1(0)"));
+    QVERIFY(chosen(form, "Option2(0)"));
+    QVERIFY(chosen(form, "Option3(0)"));
+    QVERIFY(chosen(form, b.partnerOptionAtOpening));
+    QVERIFY(!control<PictureBox>(form, "Picture1")->isVisible());
+    QVERIFY(!control<QLabel>(form, "Label1")->isVisible());
+    QCOMPARE(namesOf(s.main()->menuBar()->actions()),
+             QStringList({b.help + QStringLiteral(" Help"), b.exit + QStringLiteral(" Exit")}));
+}
+
+const QString form9Text = QStringLiteral(
+    "1. Make a selection from The Cation Group:   (a) Charge or ( b) No Charge.\r\n\r\n"
+    "2. Make a selection from the Anion Group:(a) Charge or (b) No Charge.\r\n\r\n"
+    "3. Select a Cation. Select an Anion.\r\n\r\n"
+    "4. On a piece of pager write the formula and the name of the compound formed when      "
+    "the Cation combines with the Anion.\r\n\r\n"
+    "5. Press the Show Compound button to check your answer.");
+
+const QString form10Text = QStringLiteral(
+    "1. Make a selection from The Cation Group: (a) Charge or ( b) No Charge.\r\n\r\n"
+    "2. Make a selection from the Radical Group:  (a) Charge or (b) No Charge.\r\n\r\n"
+    "3. Select a Cation. Select an Radical.\r\n\r\n"
+    "4. On a piece of pager write the formula and the name of the compound formed when      "
+    "the Cation combines with the Radical.\r\n\r\n"
+    "5. Press the Show Compound button to check your answer.");
+
+} // namespace
+
+class BuilderTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { installFontSubstitutes(); }
+    void cleanup();
+
+    void controls_data();
+    void controls();
+    void openState_data();
+    void openState();
+    void cationGroups_data();
+    void cationGroups();
+    void partnerGroups_data();
+    void partnerGroups();
+    void cationsReset_data();
+    void cationsReset();
+    void partnerButtonKeepsRow_data();
+    void partnerButtonKeepsRow();
+    void showCompound_data();
+    void showCompound();
+    void keyWithoutRecordKeepsName_data();
+    void keyWithoutRecordKeepsName();
+    void missingData_data();
+    void missingData();
+    void writingSurface();
+    void reopeningStartsAfresh_data();
+    void reopeningStartsAfresh();
+    void menus_data();
+    void menus();
+    void directions_data();
+    void directions();
+};
+
+void BuilderTest::cleanup()
+{
+    QTRY_VERIFY(QApplication::topLevelWidgets().isEmpty());
+}
+
+void BuilderTest::controls_data()
+{
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QRect>("twipsPlace");
+    QTest::addColumn<double>("points"); // 0: a picture box, whose font shows nowhere
+    QTest::addColumn<bool>("bold");
+    QTest::addColumn<QColor>("text"); // invalid: not checked
+
+    const QColor none;
+    const QColor black(0, 0, 0);
+    const QColor red(255, 0, 0);
+    const QColor blue(0, 0, 255);
+    const auto row = [](const QString& window, const QString& name, const QString& caption,
+                        QRect place, double points, bool bold, const QColor& text) {
+        QTest::newRow(qPrintable(window + QLatin1Char(' ') + name))
+            << window << name << caption << place << points << bold << text;
+    };
+
+    const QString f3 = QStringLiteral("Form3");
+    row(f3, "Label2", "Combine Cations With Anions", {4200, 240, 5415, 495}, 18, true, black);
+    row(f3, "Picture1", "", {3720, 1080, 1850, 540}, 8, false, none);
+    row(f3, "Command2", "Show Compound", {6000, 1080, 1455, 615}, 8, false, none);
+    row(f3, "Label1", "", {7920, 1200, 4935, 495}, 12, true, none);
+    row(f3, "Frame4", "Cations", {120, 3720, 3615, 3015}, 12, true, red);
+    row(f3, "Option3(0)", "Group A-Charge", {120, 480, 1455, 255}, 8, false, red);
+    row(f3, "Option3(1)", "GroupA=No Charge", {1800, 480, 1695, 255}, 8, false, red);
+    row(f3, "Option3(2)", "Group B-Charge", {120, 960, 1455, 255}, 8, false, red);
+    row(f3, "Option3(3)", "Group B-No Charge", {1800, 960, 1695, 255}, 8, false, red);
+    row(f3, "Option3(4)", "Group C-Charge", {120, 1440, 1455, 255}, 8, false, red);
+    row(f3, "Option3(5)", "group C-No Charge", {1800, 1440, 1695, 255}, 8, false, red);
+    row(f3, "Command15", "Cations", {1200, 5640, 1455, 735}, 8, false, none);
+    row(f3, "Frame1", "Cations", {3960, 2160, 2655, 5535}, 12, true, red);
+    row(f3, "Option1(0)", "", {120, 720, 375, 255}, 12, false, none);
+    row(f3, "Option1(2)", "", {120, 2160, 495, 255}, 12, false, none);
+    row(f3, "Option1(9)", "", {120, 7320, 375, 255}, 12, false, none);
+    row(f3, "Picture2(0)", "", {600, 480, 1850, 540}, 0, false, none);
+    row(f3, "Picture2(8)", "", {600, 6360, 1850, 540}, 0, false, none);
+    row(f3, "Frame2", "Anions", {6960, 2160, 2655, 4095}, 12, true, blue);
+    row(f3, "Option2(6)", "", {120, 5160, 375, 255}, 12, false, none);
+    row(f3, "Option2(8)", "", {120, 6600, 375, 255}, 12, false, none);
+    row(f3, "Picture3(7)", "", {600, 5520, 1850, 540}, 0, false, none);
+    row(f3, "Frame5", "Anions", {10200, 3720, 2895, 2295}, 12, true, blue);
+    row(f3, "Option4(1)", "A. Charge", {120, 480, 1215, 375}, 8, false, blue);
+    row(f3, "Option4(0)", "A. No Charge", {1440, 480, 1335, 375}, 8, false, blue);
+    row(f3, "Command16", "Anions", {10920, 4800, 1455, 735}, 8, false, none);
+
+    const QString f2 = QStringLiteral("Form2");
+    row(f2, "Label2", "Combine Cations With Radicals", {4440, 240, 6255, 495}, 18, true,
+        QColor(64, 64, 64));
+    row(f2, "Picture1", "", {4560, 840, 1850, 540}, 8, false, none);
+    row(f2, "Command2", "Show Compound", {6840, 840, 1455, 615}, 8, false, none);
+    row(f2, "Label1", "", {8640, 960, 5175, 495}, 12, true, none);
+    row(f2, "Frame4", "Cations", {480, 2880, 3975, 3495}, 12, true, red);
+    row(f2, "Option3(0)", "Group A -charge", {120, 480, 1695, 255}, 8, false, red);
+    row(f2, "Option3(1)", "Group A  - no charge", {1920, 480, 1815, 255}, 8, false, red);
+    row(f2, "Option3(2)", "Group B- charge", {120, 1200, 1695, 255}, 8, false, red);
+    row(f2, "Option3(3)", "Group B - no charge", {1920, 1200, 1815, 255}, 8, false, red);
+    row(f2, "Option3(4)", "Group C - charge", {120, 1920, 1695, 255}, 8, false, red);
+    row(f2, "Option3(5)", "Group C- no charge", {1920, 1920, 1695, 255}, 8, false, red);
+    row(f2, "Command1", "Cations", {1320, 5280, 1335, 615}, 8, false, none);
+    row(f2, "Frame1", "Cations", {4680, 1680, 2655, 5535}, 12, true, red);
+    row(f2, "Option1(2)", "", {120, 2160, 495, 255}, 12, false, none);
+    row(f2, "Frame2", "Radicals", {7440, 1680, 2655, 5535}, 12, true, blue);
+    row(f2, "Option2(6)", "", {120, 5160, 375, 255}, 12, false, none);
+    row(f2, "Picture3(6)", "", {600, 4800, 1850, 540}, 0, false, none);
+    row(f2, "Picture3(7)", "", {600, 5640, 1850, 540}, 0, false, none);
+    row(f2, "Frame5", "Radicals", {10320, 3000, 4095, 2775}, 12, true, blue);
+    row(f2, "Option4(0)", "Group D - charge", {240, 480, 1695, 375}, 8, false, blue);
+    row(f2, "Option4(1)", "Group D - no charge", {2040, 480, 1935, 375}, 8, false, blue);
+    row(f2, "Option4(2)", "Group E - charge", {240, 1200, 1575, 375}, 8, false, blue);
+    row(f2, "Option4(3)", "Group E - no charge", {2040, 1200, 1815, 375}, 8, false, blue);
+    row(f2, "Command3", "Radicals", {11640, 4920, 1215, 615}, 8, false, none);
+
+    row("Form9", "Label3", "Directions", {5400, 480, 2295, 615}, 18, true, none);
+    row("Form9", "Label1", form9Text, {1920, 1560, 10335, 6615}, 12, true, none);
+    row("Form10", "Label2", "Directions", {5280, 600, 3855, 735}, 18, true, none);
+    row("Form10", "Label1", form10Text, {1560, 2160, 10335, 3900}, 12, true, none);
+}
+
+void BuilderTest::controls()
+{
+    QFETCH(QString, window);
+    QFETCH(QString, name);
+    QFETCH(QString, caption);
+    QFETCH(QRect, twipsPlace);
+    QFETCH(double, points);
+    QFETCH(bool, bold);
+    QFETCH(QColor, text);
+
+    Session s;
+    QVERIFY(s.started);
+    const bool directions = window == QLatin1String("Form9") || window == QLatin1String("Form10");
+    const Builder& b = builder(window == QLatin1String("Form9") ? QStringLiteral("Form3") : window);
+    s.open(b);
+    if (directions)
+        s.choose(b.help);
+    QWidget* widget = control(s.form(window), name);
+
+    QCOMPARE(widget->geometry(), QRect(twipsPlace.x() / 15, twipsPlace.y() / 15,
+                                       twipsPlace.width() / 15, twipsPlace.height() / 15));
+    QString shown;
+    if (auto* button = qobject_cast<QAbstractButton*>(widget))
+        shown = button->text();
+    else if (auto* label = qobject_cast<QLabel*>(widget))
+        shown = label->text();
+    else if (auto* frame = qobject_cast<QGroupBox*>(widget))
+        shown = frame->title();
+    QCOMPARE(shown, caption);
+    if (points > 0) {
+        QCOMPARE(widget->font().family(), QStringLiteral("MS Sans Serif"));
+        QCOMPARE(widget->font().pointSizeF(), points);
+        QCOMPARE(widget->font().bold(), bold);
+    }
+    if (text.isValid())
+        QCOMPARE(widget->palette().color(QPalette::WindowText), text);
+    // Every control shows the window's background: light green, or white on a
+    // directions screen.
+    QCOMPARE(widget->palette().color(QPalette::Window),
+             directions ? QColor(Qt::white) : QColor(192, 255, 192));
+}
+
+void BuilderTest::openState_data()
+{
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<QString>("caption");
+
+    QTest::newRow("Form3") << "Form3"
+                           << "Cations And Anions";
+    QTest::newRow("Form2") << "Form2"
+                           << "Cations And Radicals";
+}
+
+void BuilderTest::openState()
+{
+    QFETCH(QString, window);
+    QFETCH(QString, caption);
+    const Builder& b = builder(window);
+
+    Session s;
+    QVERIFY(s.started);
+    ChildForm* form = s.open(b);
+    verifyOpenState(s, form, b);
+    if (QTest::currentTestFailed())
+        return;
+
+    QCOMPARE(form->windowTitle(), caption);
+    QVERIFY(form->parentWidget()->isMaximized());
+    QCOMPARE(form->palette().color(QPalette::Window), QColor(192, 255, 192));
+    QVERIFY(form->autoFillBackground());
+    QCOMPARE(s.main()->mdiArea()->currentSubWindow(), form->parentWidget());
+    // Only the cation-anion builder can be closed from its frame.
+    const auto flags = form->parentWidget()->windowFlags();
+    if (window == QLatin1String("Form3")) {
+        QCOMPARE(form->frame(), ChildForm::Frame::ControlBox);
+    } else {
+        QCOMPARE(form->frame(), ChildForm::Frame::NoControlBox);
+        QVERIFY(!flags.testFlag(Qt::WindowCloseButtonHint));
+        QVERIFY(!flags.testFlag(Qt::WindowSystemMenuHint));
+    }
+
+    const Qt::Alignment title = control<QLabel>(form, "Label2")->alignment();
+    QCOMPARE(title.testFlag(Qt::AlignHCenter), b.titleCentred);
+
+    // The list buttons lie over their group frames and are drawn in front of them.
+    for (const QString& button : {b.cationsButton, b.partnerButton}) {
+        QWidget* widget = control(form, button);
+        QCOMPARE(form->childAt(widget->geometry().center()), widget);
+    }
+    QVERIFY(s.catcher.messages.isEmpty());
+}
+
+void BuilderTest::cationGroups_data()
+{
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<int>("group");
+    QTest::addColumn<QString>("prefix");
+    QTest::addColumn<int>("height");
+
+    const char* prefixes[] = {"C", "F", "C", "F", "C", "F"};
+    const int heights[] = {5415, 5415, 4815, 4815, 7935, 7935};
+    for (const char* window : {"Form3", "Form2"}) {
+        for (int group = 0; group < 6; ++group) {
+            QTest::newRow(qPrintable(QStringLiteral("%1 Option3(%2)").arg(window).arg(group)))
+                << window << group << prefixes[group] << heights[group];
+        }
+    }
+}
+
+void BuilderTest::cationGroups()
+{
+    QFETCH(QString, window);
+    QFETCH(int, group);
+    QFETCH(QString, prefix);
+    QFETCH(int, height);
+
+    Session s;
+    ChildForm* form = s.open(builder(window));
+    QVERIFY(form);
+    const Catalogue& tables = s.catalogue();
+
+    press(form, member("Option3", group));
+    // The option only prepares the next "Cations".
+    QCOMPARE(listedCations(form), codes(tables.CationCode, 1, 7));
+    QCOMPARE(wrongPicture(s, form, "Picture2", "C", 7), QString());
+
+    press(form, builder(window).cationsButton);
+    QCOMPARE(listedCations(form), codes(tables.CationCode, groupFirst[group], groupRows[group]));
+    QCOMPARE(wrongPicture(s, form, "Picture2", prefix, groupRows[group]), QString());
+    QCOMPARE(heightTwips(form, "Frame1"), height);
+    QVERIFY(chosen(form, "Option1(0)"));
+    QVERIFY(s.catcher.messages.isEmpty());
+}
+
+void BuilderTest::partnerGroups_data()
+{
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<QString>("option");
+    QTest::addColumn<QString>("prefix");
+    QTest::addColumn<int>("first");
+    QTest::addColumn<int>("height");
+
+    QTest::newRow("Form3 A. Charge") << "Form3"
+                                     << "Option4(1)"
+                                     << "C" << 1 << 4095;
+    QTest::newRow("Form3 A. No Charge") << "Form3"
+                                        << "Option4(0)"
+                                        << "F" << 1 << 4095;
+    QTest::newRow("Form2 Group D - charge") << "Form2"
+                                            << "Option4(0)"
+                                            << "C" << 6 << 5415;
+    QTest::newRow("Form2 Group D - no charge") << "Form2"
+                                               << "Option4(1)"
+                                               << "F" << 6 << 5415;
+    QTest::newRow("Form2 Group E - charge") << "Form2"
+                                            << "Option4(2)"
+                                            << "C" << 13 << 5415;
+    QTest::newRow("Form2 Group E - no charge") << "Form2"
+                                               << "Option4(3)"
+                                               << "F" << 13 << 5415;
+}
+
+void BuilderTest::partnerGroups()
+{
+    QFETCH(QString, window);
+    QFETCH(QString, option);
+    QFETCH(QString, prefix);
+    QFETCH(int, first);
+    QFETCH(int, height);
+    const Builder& b = builder(window);
+
+    Session s;
+    ChildForm* form = s.open(b);
+    QVERIFY(form);
+    const Catalogue& tables = s.catalogue();
+
+    press(form, option);
+    // The option only prepares the next press of the list's button.
+    QCOMPARE(listedPartners(form), codes(tables.AnionCode, b.partnerFirst, b.partnerRows));
+    QCOMPARE(wrongPicture(s, form, "Picture3", "C", b.partnerRows), QString());
+
+    // Pressed twice, the button lists the same rows again.
+    for (int pressing = 1; pressing <= 2; ++pressing) {
+        press(form, b.partnerButton);
+        QCOMPARE(listedPartners(form), codes(tables.AnionCode, first, b.partnerRows));
+        QCOMPARE(wrongPicture(s, form, "Picture3", prefix, b.partnerRows), QString());
+        QCOMPARE(heightTwips(form, "Frame2"), height);
+    }
+    QVERIFY(s.catcher.messages.isEmpty());
+}
+
+void BuilderTest::cationsReset_data()
+{
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<int>("listedGroup"); // listed before the compound is shown
+    QTest::addColumn<int>("cationRow");
+    QTest::addColumn<int>("partnerRow");
+    QTest::addColumn<int>("nextGroup");
+    QTest::addColumn<bool>("stillShown");
+
+    for (const char* window : {"Form3", "Form2"}) {
+        const QString w = QString::fromLatin1(window);
+        QTest::newRow(qPrintable(w + " rows 0 and 0 keep the compound shown"))
+            << w << 0 << 0 << 0 << 2 << true;
+        QTest::newRow(qPrintable(w + " group C row 9 back to group A"))
+            << w << 4 << 9 << 2 << 0 << false;
+        QTest::newRow(qPrintable(w + " only the partner row changes"))
+            << w << 0 << 0 << 3 << 4 << false;
+        QTest::newRow(qPrintable(w + " only the cation row changes"))
+            << w << 2 << 5 << 0 << 2 << false;
+    }
+}
+
+void BuilderTest::cationsReset()
+{
+    QFETCH(QString, window);
+    QFETCH(int, listedGroup);
+    QFETCH(int, cationRow);
+    QFETCH(int, partnerRow);
+    QFETCH(int, nextGroup);
+    QFETCH(bool, stillShown);
+    const Builder& b = builder(window);
+
+    Session s;
+    ChildForm* form = s.open(b);
+    QVERIFY(form);
+    const Catalogue& tables = s.catalogue();
+    if (listedGroup != 0) {
+        press(form, member("Option3", listedGroup));
+        press(form, b.cationsButton);
+    }
+    press(form, member("Option1", cationRow));
+    press(form, member("Option2", partnerRow));
+    press(form, "Command2");
+    QVERIFY(compoundShown(form));
+    const QString key = tables.CompoundKey;
+    const QString name = control<QLabel>(form, "Label1")->text();
+    const QImage picture = control<PictureBox>(form, "Picture1")->pixmap().toImage();
+
+    press(form, member("Option3", nextGroup));
+    press(form, b.cationsButton);
+
+    QVERIFY(chosen(form, "Option1(0)"));
+    QVERIFY(chosen(form, "Option2(0)"));
+    QCOMPARE(control<PictureBox>(form, "Picture1")->isVisible(), stillShown);
+    QCOMPARE(control<QLabel>(form, "Label1")->isVisible(), stillShown);
+    if (stillShown) {
+        // The compound of the earlier list stays as it was shown.
+        QCOMPARE(control<QLabel>(form, "Label1")->text(), name);
+        QCOMPARE(control<PictureBox>(form, "Picture1")->pixmap().toImage(), picture);
+        QCOMPARE(tables.CompoundKey, key);
+    }
+    QCOMPARE(listedCations(form),
+             codes(tables.CationCode, groupFirst[nextGroup], groupRows[nextGroup]));
+
+    // Both selections are back at row 0.
+    press(form, "Command2");
+    QCOMPARE(tables.CompoundKey,
+             tables.CationCode[groupFirst[nextGroup]] + tables.AnionCode[b.partnerFirst]);
+    QVERIFY(s.catcher.messages.isEmpty());
+}
+
+void BuilderTest::partnerButtonKeepsRow_data()
+{
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<int>("row");
+    QTest::addColumn<QString>("option");
+    QTest::addColumn<QString>("prefix");
+    QTest::addColumn<int>("first");
+    QTest::addColumn<bool>("stillShown");
+
+    QTest::newRow("Form3 A. No Charge keeps anion row 3, hides the compound")
+        << "Form3" << 3 << "Option4(0)"
+        << "F" << 1 << false;
+    QTest::newRow("Form3 A. Charge again keeps anion row 4, hides the compound")
+        << "Form3" << 4 << "Option4(1)"
+        << "C" << 1 << false;
+    QTest::newRow("Form2 Group E - no charge keeps radical row 3 and the compound")
+        << "Form2" << 3 << "Option4(3)"
+        << "F" << 13 << true;
+    QTest::newRow("Form2 Group D - charge again keeps radical row 6 and the compound")
+        << "Form2" << 6 << "Option4(0)"
+        << "C" << 6 << true;
+}
+
+void BuilderTest::partnerButtonKeepsRow()
+{
+    QFETCH(QString, window);
+    QFETCH(int, row);
+    QFETCH(QString, option);
+    QFETCH(QString, prefix);
+    QFETCH(int, first);
+    QFETCH(bool, stillShown);
+    const Builder& b = builder(window);
+
+    Session s;
+    ChildForm* form = s.open(b);
+    QVERIFY(form);
+    const Catalogue& tables = s.catalogue();
+    press(form, member("Option2", row));
+    press(form, "Command2");
+    const QString name = control<QLabel>(form, "Label1")->text();
+
+    press(form, option);
+    press(form, b.partnerButton);
+
+    QVERIFY(chosen(form, member("Option2", row)));
+    QCOMPARE(compoundShown(form), stillShown);
+    if (stillShown)
+        QCOMPARE(control<QLabel>(form, "Label1")->text(), name);
+    QCOMPARE(listedPartners(form), codes(tables.AnionCode, first, b.partnerRows));
+    QCOMPARE(wrongPicture(s, form, "Picture3", prefix, b.partnerRows), QString());
+
+    // The kept row now names the ion listed there.
+    press(form, "Command2");
+    QCOMPARE(tables.CompoundKey, tables.CationCode[1] + tables.AnionCode[first + row]);
+    QVERIFY(s.catcher.messages.isEmpty());
+}
+
+void BuilderTest::showCompound_data()
+{
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<QStringList>("steps"); // buttons and options pressed in turn
+    QTest::addColumn<int>("cationPosition");
+    QTest::addColumn<int>("partnerPosition");
+
+    QTest::newRow("Form3 first rows right after opening") << "Form3" << QStringList() << 1 << 1;
+    QTest::newRow("Form2 first rows right after opening") << "Form2" << QStringList() << 1 << 6;
+    QTest::newRow("Form3 group B row 5 with anion row 2")
+        << "Form3" << QStringList{"Option3(2)", "Command15", "Option1(5)", "Option2(2)"} << 13 << 3;
+    QTest::newRow("Form3 group option without Cations uses the group A row")
+        << "Form3" << QStringList{"Option3(3)", "Option1(2)"} << 3 << 1;
+    QTest::newRow("Form3 forms without charge give the same compound")
+        << "Form3" << QStringList{"Option3(5)", "Command15",  "Option4(0)",
+                                  "Command16",  "Option1(3)", "Option2(1)"}
+        << 17 << 2;
+    QTest::newRow("Form2 group C row 9 with group E radical row 6")
+        << "Form2" << QStringList{"Option3(4)", "Command1",   "Option4(2)",
+                                  "Command3",   "Option1(9)", "Option2(6)"}
+        << 23 << 19;
+    QTest::newRow("Form2 radical option without Radicals uses the group D row")
+        << "Form2" << QStringList{"Option4(3)", "Option1(1)", "Option2(4)"} << 2 << 10;
+}
+
+void BuilderTest::showCompound()
+{
+    QFETCH(QString, window);
+    QFETCH(QStringList, steps);
+    QFETCH(int, cationPosition);
+    QFETCH(int, partnerPosition);
+
+    Session s;
+    ChildForm* form = s.open(builder(window));
+    QVERIFY(form);
+    for (const QString& step : steps)
+        press(form, step);
+    press(form, "Command2");
+
+    const Catalogue& tables = s.catalogue();
+    const QString key = tables.CationCode[cationPosition] + tables.AnionCode[partnerPosition];
+    QCOMPARE(tables.CompoundKey, key);
+    QVERIFY(compoundShown(form));
+    QVERIFY(showsPicture(control<PictureBox>(form, "Picture1"), tables.StorePicturePath("F", key)));
+    const std::optional<QString> name = tables.FindProductName(key);
+    QVERIFY2(name && !name->isEmpty(), qPrintable(key));
+    QCOMPARE(control<QLabel>(form, "Label1")->text(), *name);
+    QVERIFY(s.catcher.messages.isEmpty());
+}
+
+void BuilderTest::keyWithoutRecordKeepsName_data()
+{
+    QTest::addColumn<QString>("window");
+    QTest::newRow("Form3") << "Form3";
+    QTest::newRow("Form2") << "Form2";
+}
+
+void BuilderTest::keyWithoutRecordKeepsName()
+{
+    QFETCH(QString, window);
+    const Builder& b = builder(window);
+
+    Session s;
+    const Catalogue& tables = s.catalogue();
+    const QString missing = tables.CationCode[1] + tables.AnionCode[b.partnerFirst];
+    const QString found = tables.CationCode[2] + tables.AnionCode[b.partnerFirst];
+    // The products without the record of the first rows' compound; the builder reads
+    // them afresh when it opens.
+    QByteArrayList records = s.folder.read("productsA.dat").split('\n');
+    const qsizetype before = records.size();
+    records.removeIf(
+        [&](const QByteArray& record) { return record.startsWith(missing.toLatin1() + ','); });
+    QCOMPARE(records.size(), before - 1);
+    s.folder.write("productsA.dat", records.join('\n'));
+
+    ChildForm* form = s.open(b);
+    QVERIFY(form);
+    auto* picture = control<PictureBox>(form, "Picture1");
+    auto* name = control<QLabel>(form, "Label1");
+
+    // Found nowhere before any name was shown: the name label shows nothing yet.
+    press(form, "Command2");
+    QCOMPARE(tables.CompoundKey, missing);
+    QVERIFY(compoundShown(form));
+    QVERIFY(showsPicture(picture, tables.StorePicturePath("F", missing)));
+    QCOMPARE(name->text(), QString());
+
+    press(form, "Option1(1)");
+    press(form, "Command2");
+    QCOMPARE(name->text(), tables.FindProductName(found).value_or(QString()));
+    QVERIFY(!name->text().isEmpty());
+
+    // The new formula shows beside the name found before.
+    press(form, "Option1(0)");
+    press(form, "Command2");
+    QCOMPARE(tables.CompoundKey, missing);
+    QVERIFY(compoundShown(form));
+    QVERIFY(showsPicture(picture, tables.StorePicturePath("F", missing)));
+    QCOMPARE(name->text(), tables.FindProductName(found).value_or(QString()));
+    QVERIFY(s.catcher.messages.isEmpty());
+}
+
+void BuilderTest::missingData_data()
+{
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<QString>("file"); // {A n}, {B n}: the codes at position n
+    // Null: the file is removed once the program has started. Otherwise the file has
+    // this content from the start.
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<QStringList>("steps"); // empty: the opening fails
+    QTest::addColumn<QString>("failing");   // the file the error names
+
+    const QByteArray removed;
+    QTest::newRow("Form3 cation picture, at opening")
+        << "Form3"
+        << "Store/C{A1}.bmp" << removed << QStringList() << "Store/C{A1}.bmp";
+    QTest::newRow("Form3 anion picture, at opening")
+        << "Form3"
+        << "Store/C{B5}.bmp" << removed << QStringList() << "Store/C{B5}.bmp";
+    QTest::newRow("Form3 code file, at opening")
+        << "Form3"
+        << "elementsB.txt" << removed << QStringList() << "elementsB.txt";
+    QTest::newRow("Form3 cation picture without charge, at Cations")
+        << "Form3"
+        << "Store/F{A8}.bmp" << removed << QStringList{"Option3(3)", "Command15"}
+        << "Store/F{A8}.bmp";
+    QTest::newRow("Form3 anion picture without charge, at Anions")
+        << "Form3"
+        << "Store/F{B2}.bmp" << removed << QStringList{"Option4(0)", "Command16"}
+        << "Store/F{B2}.bmp";
+    QTest::newRow("Form3 formula picture, at Show Compound")
+        << "Form3"
+        << "Store/F{A1}{B1}.bmp" << removed << QStringList{"Command2"} << "Store/F{A1}{B1}.bmp";
+    QTest::newRow("Form2 radical picture, at opening")
+        << "Form2"
+        << "Store/C{B12}.bmp" << removed << QStringList() << "Store/C{B12}.bmp";
+    QTest::newRow("Form2 products file, at opening")
+        << "Form2"
+        << "productsA.dat" << removed << QStringList() << "productsA.dat";
+    QTest::newRow("Form2 code file without radicals: rows name no picture")
+        << "Form2"
+        << "elementsB.txt" << QByteArray("51\r\n52\r\n53\r\n54\r\n55\r\n") << QStringList()
+        << "Store/C.bmp";
+    QTest::newRow("Form2 group E picture without charge, at Radicals")
+        << "Form2"
+        << "Store/F{B19}.bmp" << removed << QStringList{"Option4(3)", "Command3"}
+        << "Store/F{B19}.bmp";
+    QTest::newRow("Form2 formula picture, at Show Compound")
+        << "Form2"
+        << "Store/F{A1}{B6}.bmp" << removed << QStringList{"Command2"} << "Store/F{A1}{B6}.bmp";
+}
+
+void BuilderTest::missingData()
+{
+    QFETCH(QString, window);
+    QFETCH(QString, file);
+    QFETCH(QByteArray, content);
+    QFETCH(QStringList, steps);
+    QFETCH(QString, failing);
+
+    Session s([&](const InstallFolder& folder) {
+        if (!content.isNull())
+            folder.write(file, content);
+    });
+    QVERIFY(s.started);
+    const QString path = expand(file, s.catalogue());
+    const QString failingPath = expand(failing, s.catalogue());
+    if (content.isNull())
+        s.folder.remove(path);
+
+    ChildForm* form = s.open(builder(window));
+    if (steps.isEmpty()) {
+        QVERIFY(!form);
+    } else {
+        QVERIFY(form);
+        QVERIFY(!s.catcher.runtimeError);
+        for (const QString& step : steps)
+            press(form, step);
+    }
+    QVERIFY(s.catcher.runtimeError);
+    QVERIFY2(s.catcher.runtimeError->file().endsWith(failingPath),
+             qPrintable(s.catcher.runtimeError->message()));
+    QCOMPARE(s.catcher.endStatus, std::optional<int>(1));
+    QCOMPARE(s.catcher.messages.size(), 1);
+}
+
+void BuilderTest::writingSurface()
+{
+    Session s;
+    auto* form = qobject_cast<CationRadicalForm*>(s.open(builder("Form2")));
+    QVERIFY(form);
+    const Catalogue& tables = s.catalogue();
+    const auto click = [form](int row) {
+        QTest::mouseClick(control<PictureBox>(form, member("Picture3", row)), Qt::LeftButton);
+    };
+    const auto code = [&tables](int row) {
+        return tables.AnionCode[6 + row];
+    };
+
+    click(0);
+    click(4);
+    click(2);
+    QCOMPARE(form->writtenLines(), QStringList({code(0), code(4), code(2)}));
+    QCOMPARE(inkedLines(form), 3);
+    // A click writes and does nothing else: the row is not chosen.
+    QVERIFY(chosen(form, "Option2(0)"));
+    QVERIFY(!compoundShown(form));
+
+    // The lines are drawn again after another window has covered them.
+    s.activate("frmWelcome");
+    s.activate("Form2");
+    QVERIFY(s.isActive("Form2"));
+    QCOMPARE(inkedLines(form), 3);
+
+    press(form, "Command2");
+    QVERIFY(form->writtenLines().isEmpty());
+    QCOMPARE(inkedLines(form), 0);
+    QCOMPARE(tables.CompoundKey, tables.CationCode[1] + code(0));
+
+    // Writing starts again at the top-left corner.
+    click(6);
+    QCOMPARE(form->writtenLines(), QStringList{code(6)});
+    QCOMPARE(inkedLines(form), 1);
+    QVERIFY(compoundShown(form));
+
+    // "Radicals" leaves the lines; "Cations" clears them.
+    click(1);
+    press(form, "Command3");
+    QCOMPARE(form->writtenLines(), QStringList({code(6), code(1)}));
+    press(form, "Command1");
+    QVERIFY(form->writtenLines().isEmpty());
+    QCOMPARE(inkedLines(form), 0);
+    QVERIFY(s.catcher.messages.isEmpty());
+}
+
+void BuilderTest::reopeningStartsAfresh_data()
+{
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<QString>("partnerOption");
+    QTest::addColumn<bool>("fromFrame");
+
+    QTest::newRow("Form3 Exit") << "Form3"
+                                << "Option4(0)" << false;
+    QTest::newRow("Form3 closed from its frame") << "Form3"
+                                                 << "Option4(0)" << true;
+    QTest::newRow("Form2 Exit") << "Form2"
+                                << "Option4(3)" << false;
+}
+
+void BuilderTest::reopeningStartsAfresh()
+{
+    QFETCH(QString, window);
+    QFETCH(QString, partnerOption);
+    QFETCH(bool, fromFrame);
+    const Builder& b = builder(window);
+
+    Session s;
+    ChildForm* form = s.open(b);
+    QVERIFY(form);
+    for (const QString& step :
+         {QStringLiteral("Option3(4)"), b.cationsButton, QStringLiteral("Option1(9)"),
+          partnerOption, b.partnerButton, QStringLiteral("Option2(3)"), QStringLiteral("Command2")})
+        press(form, step);
+    QVERIFY(compoundShown(form));
+
+    if (fromFrame)
+        form->parentWidget()->close();
+    else
+        s.choose(b.exit);
+    QTRY_VERIFY(!s.form(window));
+    QCOMPARE(s.main()->menuBar()->actions(), s.main()->mainMenuCommands());
+
+    verifyOpenState(s, s.open(b), b);
+    QVERIFY(s.catcher.messages.isEmpty());
+}
+
+void BuilderTest::menus_data()
+{
+    QTest::addColumn<QString>("window");
+    QTest::newRow("Form3 and Form9") << "Form3";
+    QTest::newRow("Form2 and Form10") << "Form2";
+}
+
+void BuilderTest::menus()
+{
+    QFETCH(QString, window);
+    const Builder& b = builder(window);
+    const QStringList builderMenu{b.help + QStringLiteral(" Help"),
+                                  b.exit + QStringLiteral(" Exit")};
+
+    Session s;
+    QVERIFY(s.open(b));
+    QCOMPARE(namesOf(s.main()->menuBar()->actions()), builderMenu);
+
+    s.choose(b.help);
+    QVERIFY(s.form(b.directions));
+    QCOMPARE(namesOf(s.main()->menuBar()->actions()),
+             QStringList{b.directionsExit + QStringLiteral(" Exit")});
+
+    s.choose(b.directionsExit);
+    QTRY_VERIFY(!s.form(b.directions));
+    QVERIFY(s.form(window));
+    // Closing the directions brings back the builder that opened them, with its menu.
+    QVERIFY(s.isActive(window));
+    QCOMPARE(namesOf(s.main()->menuBar()->actions()), builderMenu);
+
+    s.choose(b.exit);
+    QTRY_VERIFY(!s.form(window));
+    QTRY_COMPARE(s.main()->menuBar()->actions(), s.main()->mainMenuCommands());
+}
+
+void BuilderTest::directions_data()
+{
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<QString>("heading");
+    QTest::addColumn<QString>("text");
+
+    QTest::newRow("Form9") << "Form3"
+                           << "Label3" << form9Text;
+    QTest::newRow("Form10") << "Form2"
+                            << "Label2" << form10Text;
+}
+
+void BuilderTest::directions()
+{
+    QFETCH(QString, window);
+    QFETCH(QString, heading);
+    QFETCH(QString, text);
+    const Builder& b = builder(window);
+
+    Session s;
+    ChildForm* form = s.open(b);
+    QVERIFY(form);
+    s.choose(b.help);
+    ChildForm* directions = s.form(b.directions);
+    QVERIFY(directions);
+    QCOMPARE(directions->windowTitle(), QStringLiteral("Directions"));
+    QCOMPARE(directions->frame(), ChildForm::Frame::NoControlBox);
+    QCOMPARE(directions->opening(), ChildForm::Opening::Normal);
+    QCOMPARE(directions->palette().color(QPalette::Window), QColor(Qt::white));
+    QCOMPARE(control<QLabel>(directions, heading)->text(), QStringLiteral("Directions"));
+    auto* label = control<QLabel>(directions, "Label1");
+    QCOMPARE(label->text(), text);
+    QVERIFY(label->wordWrap());
+
+    // Closed and opened again, it shows each item once.
+    s.choose(b.directionsExit);
+    QTRY_VERIFY(!s.form(b.directions));
+    s.choose(b.help);
+    QTRY_VERIFY(s.form(b.directions));
+    QCOMPARE(control<QLabel>(s.form(b.directions), "Label1")->text(), text);
+
+    // The builder closed first leaves its directions open.
+    s.activate(window);
+    s.choose(b.exit);
+    QTRY_VERIFY(!s.form(window));
+    QVERIFY(s.form(b.directions));
+    QVERIFY(s.catcher.messages.isEmpty());
+}
+
+QTEST_MAIN(BuilderTest)
+#include "tst_builder.moc"
