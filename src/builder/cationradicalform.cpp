@@ -113,16 +113,25 @@ void CationRadicalForm::cationListResized()
     clearWriting();
 }
 
+// Only the band of the window that the lines take up is drawn again.
+QRect CationRadicalForm::linesRect(int first, int count) const
+{
+    const int lineHeight = QFontMetrics(font()).height();
+    return QRect(0, first * lineHeight, width(), count * lineHeight);
+}
+
 void CationRadicalForm::writeLine(const QString& text)
 {
     m_writtenLines.append(text);
-    update();
+    update(linesRect(int(m_writtenLines.size()) - 1, 1));
 }
 
 void CationRadicalForm::clearWriting()
 {
+    if (m_writtenLines.isEmpty())
+        return;
+    update(linesRect(0, int(m_writtenLines.size())));
     m_writtenLines.clear();
-    update();
 }
 
 // The written lines stay on the window: they are drawn again with every repaint,

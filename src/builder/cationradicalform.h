@@ -35,6 +35,7 @@ private:
 
     void writeLine(const QString& text);
     void clearWriting();
+    QRect linesRect(int first, int count) const;
 
     int m_anionGroup = 0; // AnionGroup: the chosen radical group, from 0 at opening
     QStringList m_writtenLines;

@@ -1,6 +1,6 @@
 #include "builder/cationradicalform.h"
 #include "installfolder.h"
-#include "platform/fonts.h"
+#include "platform/appearance.h"
 #include "platform/picturebox.h"
 #include "reportcatcher.h"
 #include "shell/childform.h"
@@ -313,7 +313,7 @@ class BuilderTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { installFontSubstitutes(); }
+    void initTestCase() { setUpAppearance(); }
     void cleanup();
 
     void controls_data();

@@ -1,0 +1,126 @@
+#include "installfolder.h"
+#include "platform/appearance.h"
+#include "reportcatcher.h"
+#include "shell/childform.h"
+#include "shell/mainwindow.h"
+#include "shell/startup.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
+#include <QMenuBar>
+#include <benchmark/benchmark.h>
+
+// The two builders, each opened from the main menu and driven through its own
+// buttons and menu, in process and offscreen, against a copy of the generated
+// install folder.
+
+namespace {
+
+struct Builder {
+    const char* opener; // main menu command
+    const char* form;
+    const char* exit;
+};
+
+constexpr Builder cationAnion{"xform3", "Form3", "xForm3"};
+constexpr Builder cationRadical{"xform2", "Form2", "xForm2"};
+
+// The program started to its welcome screen, with the terms accepted.
+class Program {
+public:
+    Program()
+        : m_startup((m_folder.write(QStringLiteral("agree.dat"), "yes\r\n"), m_folder.path()))
+    {
+        m_startup.start();
+    }
+
+    // Chooses a command of the menu bar as it stands; false when it is not there.
+    bool choose(const char* command)
+    {
+        ionora::MainWindow* main = m_startup.mainWindow();
+        if (!main)
+            return false;
+        for (QAction* action : main->menuBar()->actions()) {
+            if (action->objectName() == QLatin1String(command)) {
+                action->trigger();
+                return true;
+            }
+        }
+        return false;
+    }
+
+    ionora::ChildForm* form(const char* name) const
+    {
+        return m_startup.mainWindow() ? m_startup.mainWindow()->findChild(QLatin1String(name))
+                                      : nullptr;
+    }
+
+    bool failed() const { return m_catcher.runtimeError.has_value(); }
+
+private:
+    ionora::test::InstallFolder m_folder;
+    ionora::test::ReportCatcher m_catcher;
+    ionora::Startup m_startup;
+};
+
+} // namespace
+
+// The builder's load (catalogue read, cation and partner lists filled: 12 pictures
+// for the cation-anion builder, 14 for the cation-radical builder) and the window
+// shown. Closing it again is not timed.
+static void BM_OpenBuilder(benchmark::State& state, Builder builder)
+{
+    Program program;
+    for (auto _ : state) {
+        program.choose(builder.opener);
+        QApplication::processEvents();
+
+        state.PauseTiming();
+        const bool opened = program.form(builder.form) != nullptr;
+        program.choose(builder.exit);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QApplication::processEvents();
+        state.ResumeTiming();
+        if (!opened || program.failed()) {
+            state.SkipWithError("the builder did not open");
+            break;
+        }
+    }
+}
+BENCHMARK_CAPTURE(BM_OpenBuilder, Form3, cationAnion)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_OpenBuilder, Form2, cationRadical)->Unit(benchmark::kMillisecond);
+
+// "Show Compound" in the open builder: the key joined, the formula picture read from
+// the Store folder and shown, the name looked up among the product records.
+static void BM_ShowCompound(benchmark::State& state, Builder builder)
+{
+    Program program;
+    program.choose(builder.opener);
+    QWidget* form = program.form(builder.form);
+    auto* show = form ? form->findChild<QAbstractButton*>(QStringLiteral("Command2")) : nullptr;
+    if (!show) {
+        state.SkipWithError("the builder did not open");
+        return;
+    }
+    QApplication::processEvents();
+    for (auto _ : state) {
+        show->click();
+        QApplication::processEvents();
+    }
+    if (program.failed())
+        state.SkipWithError("a run-time error was reported");
+}
+BENCHMARK_CAPTURE(BM_ShowCompound, Form3, cationAnion)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_ShowCompound, Form2, cationRadical)->Unit(benchmark::kMicrosecond);
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    ionora::setUpAppearance();
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
