@@ -89,20 +89,21 @@ BuilderForm::BuilderForm(Shell& shell, const BuilderDesign& design)
 {
     setFont(sansFont(8));
     setBackground(this, lightGreen);
-    buildControls(design);
+    buildControls();
     addMenuCommand(design.helpCommand, QStringLiteral("Help"),
                    [this] { this->shell().openChild(m_design.directionsForm); });
     addMenuCommand(design.exitCommand, QStringLiteral("Exit"), [this] { closeForm(); });
-    load(design);
+    load();
     connectHandlers();
 }
 
-void BuilderForm::buildControls(const BuilderDesign& design)
+void BuilderForm::buildControls()
 {
-    m_title = addLabel(this, QStringLiteral("Label2"), design.title, sansFont(18, true),
-                       design.titlePlace, design.titleAlignment | Qt::AlignTop);
+    const BuilderDesign& design = m_design;
+    QLabel* title = addLabel(this, QStringLiteral("Label2"), design.title, sansFont(18, true),
+                             design.titlePlace, design.titleAlignment | Qt::AlignTop);
     if (design.titleColour)
-        setTextColour(m_title, *design.titleColour);
+        setTextColour(title, *design.titleColour);
 
     m_compoundPicture = new PictureBox(this);
     m_compoundPicture->setObjectName(QStringLiteral("Picture1"));
@@ -141,7 +142,7 @@ void BuilderForm::buildControls(const BuilderDesign& design)
     m_partnerList.choose(0);
 }
 
-void BuilderForm::load(const BuilderDesign& design)
+void BuilderForm::load()
 {
     m_cationList.clearPictures();
     m_partnerList.clearPictures();
@@ -155,9 +156,9 @@ void BuilderForm::load(const BuilderDesign& design)
     m_cationList.setHeight(cationLoadHeight);
     m_cationList.hideRowsFrom(cations.rows);
 
-    const IonGroup& partners = partnerGroup(design.partnerOptionAtOpening);
+    const IonGroup& partners = partnerGroup(m_design.partnerOptionAtOpening);
     fillPartnerRows(partners);
-    m_partnerList.setHeight(design.partnerLoadHeight);
+    m_partnerList.setHeight(m_design.partnerLoadHeight);
     m_partnerList.hideRowsFrom(partners.rows);
 }
 

@@ -33,9 +33,7 @@ protected:
     QButtonGroup* partnerOptions() const { return m_partnerOptions; }
     const IonGroup& partnerGroup(int option) const;
 
-    // Fills rows 0 to group.rows - 1 of a list from a code table.
-    using CodeTable = std::array<QString, Catalogue::CodeCapacity + 1>;
-    void fillRows(IonList& list, const IonGroup& group, const CodeTable& codes);
+    // Fills rows 0 to group.rows - 1 of the partner list from AnionCode.
     void fillPartnerRows(const IonGroup& group);
     void hideCompound();
 
@@ -50,16 +48,18 @@ protected:
     virtual void cationListResized();
 
 private:
-    void buildControls(const BuilderDesign& design);
-    void load(const BuilderDesign& design);
+    void buildControls();
+    void load();
     void connectHandlers();
+
+    using CodeTable = std::array<QString, Catalogue::CodeCapacity + 1>;
+    void fillRows(IonList& list, const IonGroup& group, const CodeTable& codes);
 
     // "Cations": both lists back to row 0, then the chosen cation group listed.
     void listCationGroup();
 
     const BuilderDesign& m_design;
 
-    QLabel* m_title = nullptr;                // Label2
     PictureBox* m_compoundPicture = nullptr;  // Picture1
     QPushButton* m_showButton = nullptr;      // Command2, "Show Compound"
     QLabel* m_compoundName = nullptr;         // Label1
