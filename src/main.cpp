@@ -2,13 +2,18 @@
 #include "shell/startup.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QIcon>
 
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
     ionora::setUpAppearance();
 
-    ionora::Startup startup(QCoreApplication::applicationDirPath());
+    const QString installFolder = QCoreApplication::applicationDirPath();
+    QApplication::setWindowIcon(QIcon(QDir(installFolder).filePath(QStringLiteral("logosmall.bmp"))));
+
+    ionora::Startup startup(installFolder);
     if (!startup.start())
         return EXIT_FAILURE;
     return app.exec();
