@@ -1,5 +1,4 @@
 #include "installfolder.h"
-#include "platform/appearance.h"
 #include "reportcatcher.h"
 #include "shell/childform.h"
 #include "shell/mainwindow.h"
@@ -113,14 +112,3 @@ static void BM_ShowCompound(benchmark::State& state, Builder builder)
 }
 BENCHMARK_CAPTURE(BM_ShowCompound, Form3, cationAnion)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_ShowCompound, Form2, cationRadical)->Unit(benchmark::kMicrosecond);
-
-int main(int argc, char** argv)
-{
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    ionora::setUpAppearance();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

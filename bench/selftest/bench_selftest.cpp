@@ -1,5 +1,4 @@
 #include "installfolder.h"
-#include "platform/appearance.h"
 #include "platform/randomsource.h"
 #include "reportcatcher.h"
 #include "selftest/problemorder.h"
@@ -62,14 +61,3 @@ static void BM_NextExample(benchmark::State& state)
         state.SkipWithError("a run-time error was reported");
 }
 BENCHMARK(BM_NextExample)->Unit(benchmark::kMicrosecond);
-
-int main(int argc, char** argv)
-{
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    ionora::setUpAppearance();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "catalogue/catalogue.h"
+
 namespace ionora::datagen::layout {
 
 // The builder windows take ion codes by position in their code files. Cations 1-7
@@ -14,7 +16,7 @@ constexpr int GroupDEnd = 12;
 constexpr int RadicalsEnd = 19;
 
 // What the program's catalogue tables hold.
-constexpr int MaxProducts = 500;
-constexpr int MaxCodes = 200;
+constexpr int MaxProducts = Catalogue::ProductCapacity;
+constexpr int MaxCodes = Catalogue::CodeCapacity;
 
 } // namespace ionora::datagen::layout
