@@ -4,6 +4,8 @@
 #include "mainwindow.h"
 #include "platform/errorguard.h"
 
+#include <QScreen>
+
 namespace ionora {
 
 Startup::Startup(QString installFolder, WindowRegistry registry)
@@ -24,6 +26,10 @@ void Startup::openMainWindow()
 {
     m_mainWindow = std::make_unique<MainWindow>(m_module, m_registry);
     m_mainWindow->load();
+    // Where no window manager answers a maximize request (a kiosk session, a bare X
+    // server), the window still fills the screen.
+    if (const QScreen* screen = m_mainWindow->screen())
+        m_mainWindow->setGeometry(screen->availableGeometry());
     m_mainWindow->showMaximized();
 }
 
