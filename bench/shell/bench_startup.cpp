@@ -8,9 +8,8 @@
 #include <QMainWindow>
 #include <QMdiArea>
 #include <QMenuBar>
-
+#include <QProcess>
 #include <benchmark/benchmark.h>
-
 #include <cstdio>
 #include <map>
 
@@ -46,6 +45,30 @@ static void BM_StartupToWelcomeShown(benchmark::State& state)
 }
 BENCHMARK(BM_StartupToWelcomeShown)->Unit(benchmark::kMillisecond);
 
+// The same two start-ups as whole new processes, as a person starting the program
+// meets them: process start, platform and font set-up included.
+static void BM_ColdProcess(benchmark::State& state, bool program)
+{
+    const ionora::test::InstallFolder folder;
+    folder.write(QStringLiteral("agree.dat"), "yes\r\n");
+    const QStringList arguments = program ? QStringList{QStringLiteral("ionora"), folder.path()}
+                                          : QStringList{QStringLiteral("bare")};
+    for (auto _ : state) {
+        QProcess probe;
+        probe.start(QStringLiteral(STARTUP_PROBE), arguments);
+        if (!probe.waitForFinished(30000) || probe.exitCode() != 0)
+            state.SkipWithError("the start-up probe failed");
+    }
+}
+BENCHMARK_CAPTURE(BM_ColdProcess, bare, false)
+    ->Unit(benchmark::kMillisecond)
+    ->MinTime(2.0)
+    ->UseRealTime();
+BENCHMARK_CAPTURE(BM_ColdProcess, ionora, true)
+    ->Unit(benchmark::kMillisecond)
+    ->MinTime(2.0)
+    ->UseRealTime();
+
 namespace {
 
 // Prints the ratio of the two start-ups after the usual table.
@@ -54,19 +77,29 @@ public:
     void ReportRuns(const std::vector<Run>& runs) override
     {
         ConsoleReporter::ReportRuns(runs);
-        for (const Run& run : runs)
-            m_seconds[run.benchmark_name()] = run.GetAdjustedRealTime();
+        // With repetitions the median stands for the benchmark; otherwise its one run.
+        for (const Run& run : runs) {
+            if (run.run_type == Run::RT_Iteration || run.aggregate_name == "median")
+                m_seconds[run.run_name.function_name +
+                          (run.run_name.args.empty() ? "" : "/" + run.run_name.args)] =
+                    run.GetAdjustedRealTime();
+        }
     }
     void Finalize() override
     {
         ConsoleReporter::Finalize();
-        const double bare = m_seconds["BM_BareMdiMainWindowShown"];
-        const double ours = m_seconds["BM_StartupToWelcomeShown"];
-        if (bare > 0 && ours > 0)
-            std::printf("start-up ratio (welcome shown / bare MDI window shown): %.2f\n", ours / bare);
+        printRatio("in process", "BM_StartupToWelcomeShown", "BM_BareMdiMainWindowShown");
+        printRatio("cold process", "BM_ColdProcess/ionora", "BM_ColdProcess/bare");
     }
 
 private:
+    void printRatio(const char* what, const std::string& ours, const std::string& bare)
+    {
+        if (m_seconds[bare] > 0 && m_seconds[ours] > 0)
+            std::printf("start-up ratio, %s (welcome shown / bare MDI window shown): %.2f\n", what,
+                        m_seconds[ours] / m_seconds[bare]);
+    }
+
     std::map<std::string, double> m_seconds;
 };
 

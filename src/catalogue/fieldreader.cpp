@@ -59,24 +59,30 @@ QString FieldReader::readField()
                            QStringLiteral("line %1").arg(m_line));
 
     skipBlanks();
-    QByteArray field;
+    qsizetype start = m_pos;
+    qsizetype end = m_pos;
     if (m_pos < m_data.size() && m_data[m_pos] == '"') {
         const qsizetype close = m_data.indexOf('"', m_pos + 1);
         if (close < 0)
             throw RuntimeError(QStringLiteral("Bad record"), m_path,
                                QStringLiteral("line %1: unterminated quote").arg(m_line));
-        field = m_data.mid(m_pos + 1, close - m_pos - 1);
-        m_line += int(field.count('\n') + field.count('\r') - field.count("\r\n"));
+        start = m_pos + 1;
+        end = close;
+        for (qsizetype i = start; i < end; ++i) {
+            if (m_data[i] == '\n' || (m_data[i] == '\r' && (i + 1 == end || m_data[i + 1] != '\n')))
+                ++m_line;
+        }
         m_pos = close + 1;
         // Whatever stands between the closing quote and the separator is not part
         // of the field.
         while (m_pos < m_data.size() && m_data[m_pos] != ',' && !isLineEnd(m_data[m_pos]))
             ++m_pos;
     } else {
-        const qsizetype start = m_pos;
         while (m_pos < m_data.size() && m_data[m_pos] != ',' && !isLineEnd(m_data[m_pos]))
             ++m_pos;
-        field = m_data.mid(start, m_pos - start).trimmed();
+        end = m_pos;
+        while (end > start && isBlank(m_data[end - 1]))
+            --end;
     }
 
     if (m_pos < m_data.size()) {
@@ -85,7 +91,7 @@ QString FieldReader::readField()
         else
             skipLineEnd();
     }
-    return QString::fromLatin1(field);
+    return QString(QLatin1StringView(m_data.constData() + start, end - start));
 }
 
 QString FieldReader::readLine()
