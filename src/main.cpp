@@ -11,7 +11,8 @@ int main(int argc, char* argv[])
     ionora::setUpAppearance();
 
     const QString installFolder = QCoreApplication::applicationDirPath();
-    QApplication::setWindowIcon(QIcon(QDir(installFolder).filePath(QStringLiteral("logosmall.bmp"))));
+    QApplication::setWindowIcon(
+        QIcon(QDir(installFolder).filePath(QStringLiteral("logosmall.bmp"))));
 
     ionora::Startup startup(installFolder);
     if (!startup.start())

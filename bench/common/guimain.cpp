@@ -1,7 +1,6 @@
 #include "platform/appearance.h"
 
 #include <QApplication>
-
 #include <benchmark/benchmark.h>
 
 // The entry point of the benchmarks that open windows: an application on the

@@ -9,10 +9,8 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
-
-#include <benchmark/benchmark.h>
-
 #include <array>
+#include <benchmark/benchmark.h>
 
 // One refill of the problem order, as "Reset" and the test window's load do it.
 static void BM_FillProblemOrder(benchmark::State& state)
@@ -36,7 +34,9 @@ static void BM_NextExample(benchmark::State& state)
     const ionora::test::InstallFolder folder;
     folder.write(QStringLiteral("agree.dat"), "yes\r\n");
     ionora::test::ReportCatcher catcher;
-    catcher.onMessage = [&catcher](const QString&) { catcher.messages.clear(); };
+    catcher.onMessage = [&catcher](const QString&) {
+        catcher.messages.clear();
+    };
     ionora::Startup startup(folder.path());
     startup.start();
     for (QAction* action : startup.mainWindow()->mainMenuCommands()) {

@@ -5,7 +5,10 @@
 namespace ionora {
 
 // The application title: the main window's caption and every message box's caption.
-inline QString applicationTitle() { return QStringLiteral("Ionora"); }
+inline QString applicationTitle()
+{
+    return QStringLiteral("Ionora");
+}
 
 struct AppVersion {
     int major;

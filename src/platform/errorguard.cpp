@@ -4,7 +4,6 @@
 #include "messagebox.h"
 
 #include <QApplication>
-
 #include <cstdio>
 #include <cstdlib>
 

@@ -15,8 +15,8 @@ void installFontSubstitutes()
 {
     QFont::insertSubstitutions(sansFamily,
                                {QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")});
-    QFont::insertSubstitutions(serifFamily,
-                               {QStringLiteral("Liberation Serif"), QStringLiteral("DejaVu Serif")});
+    QFont::insertSubstitutions(
+        serifFamily, {QStringLiteral("Liberation Serif"), QStringLiteral("DejaVu Serif")});
     QApplication::setFont(sansFont(8));
 }
 

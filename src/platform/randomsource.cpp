@@ -18,7 +18,8 @@ void RandomSource::seed(std::uint64_t value)
 void RandomSource::seedFromClock()
 {
     const auto now = std::chrono::system_clock::now().time_since_epoch();
-    seed(static_cast<std::uint64_t>(std::chrono::duration_cast<std::chrono::nanoseconds>(now).count()));
+    seed(static_cast<std::uint64_t>(
+        std::chrono::duration_cast<std::chrono::nanoseconds>(now).count()));
 }
 
 } // namespace ionora

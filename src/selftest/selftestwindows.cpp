@@ -7,7 +7,8 @@ namespace ionora {
 void registerSelfTestWindows(WindowRegistry& registry)
 {
     registry.add(QStringLiteral("Form7"), [](Shell& shell) { return new TestForm(shell); });
-    registry.add(QStringLiteral("Form11"), [](Shell& shell) { return new TestDirectionsForm(shell); });
+    registry.add(QStringLiteral("Form11"),
+                 [](Shell& shell) { return new TestDirectionsForm(shell); });
 }
 
 } // namespace ionora

@@ -15,8 +15,8 @@ QString directionsText()
     const QString itemEnd = QStringLiteral("\r\n\r\n");
     return QStringLiteral("1. Select the Format") + itemEnd +
            QStringLiteral("2. Select the Number of Problems") + itemEnd +
-           QStringLiteral("3. On paper write either the Formula or Name of the Compount") + itemEnd +
-           QStringLiteral("4. Press Show Compound to check your answer.") + itemEnd;
+           QStringLiteral("3. On paper write either the Formula or Name of the Compount") +
+           itemEnd + QStringLiteral("4. Press Show Compound to check your answer.") + itemEnd;
 }
 
 QLabel* addLabel(QWidget* parent, const QString& name, const QFont& font, int left, int top,
@@ -42,9 +42,11 @@ TestDirectionsForm::TestDirectionsForm(Shell& shell)
 {
     setBackground(this, QColor(fromBgr(0xFFFFFF)));
 
-    QLabel* title = addLabel(this, QStringLiteral("Label2"), sansFont(18, true), 4920, 960, 2295, 615);
+    QLabel* title =
+        addLabel(this, QStringLiteral("Label2"), sansFont(18, true), 4920, 960, 2295, 615);
     title->setText(QStringLiteral("Directions"));
-    QLabel* text = addLabel(this, QStringLiteral("Label1"), sansFont(12, true), 2280, 2160, 9015, 4215);
+    QLabel* text =
+        addLabel(this, QStringLiteral("Label1"), sansFont(12, true), 2280, 2160, 9015, 4215);
 
     addMenuCommand(QStringLiteral("xform11A"), QStringLiteral("Exit"), [this] { closeForm(); });
 

@@ -97,8 +97,9 @@ void TestForm::buildControls()
     placeTwips(title, 5160, 120, 4575, 855);
 
     // Frame3: the format, read at each "Next Example"; its buttons have no handler.
-    QGroupBox* formatFrame = addFrame(this, QStringLiteral("Frame3"), QStringLiteral("Select Format"),
-                                      formatColour, 2160, 2520, 5055, 975);
+    QGroupBox* formatFrame =
+        addFrame(this, QStringLiteral("Frame3"), QStringLiteral("Select Format"), formatColour,
+                 2160, 2520, 5055, 975);
     auto* formatGroup = new QButtonGroup(formatFrame);
     m_showFormula = addOption(formatFrame, formatGroup, 0, QStringLiteral("Option3"),
                               QStringLiteral("Show Forumula"), 600, 360, 1575, 375);

@@ -62,9 +62,10 @@ void AgreeForm::createControls()
     title->setFont(sansFont(12, true));
     placeTwips(title, 2400, 240, 3855, 495);
 
-    auto* notice = new QLabel(QString(40, QLatin1Char(' ')) +
-                                  QStringLiteral("You must read the License Agreement in order to continue."),
-                              this);
+    auto* notice =
+        new QLabel(QString(40, QLatin1Char(' ')) +
+                       QStringLiteral("You must read the License Agreement in order to continue."),
+                   this);
     notice->setObjectName(QStringLiteral("Label2"));
     notice->setFont(sansFont(9.75, true));
     setBackground(notice, banner);

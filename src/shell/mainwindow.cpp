@@ -44,7 +44,8 @@ void MainWindow::createActions()
     addOpener(QStringLiteral("xform3"), QStringLiteral("Cation-Anions"), QStringLiteral("Form3"));
     addOpener(QStringLiteral("xform2"), QStringLiteral("Cation-Radicals"), QStringLiteral("Form2"));
     addOpener(QStringLiteral("xform7"), QStringLiteral("Test"), QStringLiteral("Form7"));
-    addOpener(QStringLiteral("mnuStart"), QStringLiteral("Periodic Table"), QStringLiteral("Form1"));
+    addOpener(QStringLiteral("mnuStart"), QStringLiteral("Periodic Table"),
+              QStringLiteral("Form1"));
     addOpener(QStringLiteral("mnuResources"), QStringLiteral("Resources"), QStringLiteral("Form5"));
 
     QAction* makeFile = addMainCommand(QStringLiteral("gmake"), QStringLiteral("Make File"));
@@ -104,7 +105,8 @@ Qt::WindowFlags flagsFor(ChildForm::Frame frame)
         return Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
     case ChildForm::Frame::FixedDialog:
         return Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-               Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint;
+               Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
+               Qt::MSWindowsFixedSizeDialogHint;
     }
     return Qt::SubWindow;
 }

@@ -1,14 +1,14 @@
 #pragma once
 
-#include <QString>
+#include <QLatin1StringView>
 
-namespace ionora {
+namespace ionora::settings {
 
-// The maker's details shown by the program. The street address, telephone and web
-// addresses are placeholders in the reserved example forms until real ones exist.
-inline QString makerName() { return QStringLiteral("Ionora Learning"); }
-inline QString makerRightsLine() { return QStringLiteral("(c) 2026 The Ionora Authors"); }
-inline QString makerNameLine() { return QStringLiteral("Ionora Learning"); }
-inline QString makerWebSite() { return QStringLiteral("https://www.example.org/ionora"); }
+// The maker's details shown by the program, kept in this one place. The web
+// address is a placeholder in the reserved example domain until a real one exists.
+inline constexpr QLatin1StringView makerName{"Ionora Learning"};
+inline constexpr QLatin1StringView makerRightsLine{"(c) 2026 The Ionora Authors"};
+inline constexpr QLatin1StringView makerNameLine{"Ionora Learning"};
+inline constexpr QLatin1StringView makerWebSite{"https://www.example.org/ionora"};
 
-} // namespace ionora
+} // namespace ionora::settings

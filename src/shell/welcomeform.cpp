@@ -24,20 +24,20 @@ WelcomeForm::WelcomeForm(Shell& shell)
 {
     setBackground(this, QColor(lightCyan));
 
-    addLabel(QStringLiteral("Label3"), applicationTitle(), serifFont(24, true, true), 4080, 720, 6615,
-             1215, Qt::AlignHCenter | Qt::AlignTop);
+    addLabel(QStringLiteral("Label3"), applicationTitle(), serifFont(24, true, true), 4080, 720,
+             6615, 1215, Qt::AlignHCenter | Qt::AlignTop);
 
     auto* logo = new PictureBox(this);
     logo->setObjectName(QStringLiteral("Picture1"));
     placeTwips(logo, 5640, 2160, 3615, 3015);
     logo->loadPicture(QDir(module().installFolder()).filePath(QStringLiteral("logo.bmp")));
 
-    QLabel* version = addLabel(QStringLiteral("Label5"), QString(), serifFont(22.5, true, true), 5400,
-                               6600, 4455, 495, Qt::AlignHCenter | Qt::AlignTop);
-    addLabel(QStringLiteral("Label4"), makerRightsLine(), serifFont(14.25, true, true), 5160, 7680,
-             5175, 495, Qt::AlignLeft | Qt::AlignTop);
-    addLabel(QStringLiteral("Label1"), makerNameLine(), serifFont(14.25, true, true), 6000, 9000, 3735,
-             495, Qt::AlignLeft | Qt::AlignTop);
+    QLabel* version = addLabel(QStringLiteral("Label5"), QString(), serifFont(22.5, true, true),
+                               5400, 6600, 4455, 495, Qt::AlignHCenter | Qt::AlignTop);
+    addLabel(QStringLiteral("Label4"), QString(settings::makerRightsLine),
+             serifFont(14.25, true, true), 5160, 7680, 5175, 495, Qt::AlignLeft | Qt::AlignTop);
+    addLabel(QStringLiteral("Label1"), QString(settings::makerNameLine),
+             serifFont(14.25, true, true), 6000, 9000, 3735, 495, Qt::AlignLeft | Qt::AlignTop);
 
     version->setText(versionText());
     module().catalogue.LoadCatalogue();

@@ -22,7 +22,8 @@ static QByteArray records(int count, const char* prefix = "k")
 {
     QByteArray bytes;
     for (int i = 1; i <= count; ++i)
-        bytes += QByteArray(prefix) + QByteArray::number(i) + ",\"name " + QByteArray::number(i) + "\"\r\n";
+        bytes += QByteArray(prefix) + QByteArray::number(i) + ",\"name " + QByteArray::number(i) +
+                 "\"\r\n";
     return bytes;
 }
 
@@ -76,7 +77,8 @@ void CatalogueTest::countsRecords()
     QCOMPARE(catalogue.ProductCount, count);
     for (int i = 1; i < count; ++i) {
         QCOMPARE(catalogue.ProductKey[i], QStringLiteral("k%1").arg(i));
-        QCOMPARE(catalogue.FindProductName(catalogue.ProductKey[i]), QStringLiteral("name %1").arg(i));
+        QCOMPARE(catalogue.FindProductName(catalogue.ProductKey[i]),
+                 QStringLiteral("name %1").arg(i));
     }
     QCOMPARE(catalogue.FindProductName(QStringLiteral("k%1").arg(count)), std::nullopt);
     QVERIFY(catalogue.ProductKey[0].isNull());
@@ -247,15 +249,28 @@ void CatalogueTest::storePicturePath_data()
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("relative"); // empty: a bad file name
 
-    QTest::newRow("ion code") << "C" << "11" << "Store/C11.bmp";
-    QTest::newRow("compound key") << "F" << "2463" << "Store/F2463.bmp";
-    QTest::newRow("empty key") << "F" << "" << "Store/F.bmp";
-    QTest::newRow("decimal code") << "F" << "55.39" << "Store/F55.39.bmp";
-    QTest::newRow("parent folder") << "F" << "/../../agree" << QString();
-    QTest::newRow("dots only") << "C" << ".." << QString();
-    QTest::newRow("slash") << "F" << "11/51" << QString();
-    QTest::newRow("backslash") << "F" << "11\\51" << QString();
-    QTest::newRow("drive colon") << "F" << "c:x" << QString();
+    QTest::newRow("ion code") << "C"
+                              << "11"
+                              << "Store/C11.bmp";
+    QTest::newRow("compound key") << "F"
+                                  << "2463"
+                                  << "Store/F2463.bmp";
+    QTest::newRow("empty key") << "F"
+                               << ""
+                               << "Store/F.bmp";
+    QTest::newRow("decimal code") << "F"
+                                  << "55.39"
+                                  << "Store/F55.39.bmp";
+    QTest::newRow("parent folder") << "F"
+                                   << "/../../agree" << QString();
+    QTest::newRow("dots only") << "C"
+                               << ".." << QString();
+    QTest::newRow("slash") << "F"
+                           << "11/51" << QString();
+    QTest::newRow("backslash") << "F"
+                               << "11\\51" << QString();
+    QTest::newRow("drive colon") << "F"
+                                 << "c:x" << QString();
     QTest::newRow("control character") << "F" << QString("11\n51") << QString();
 }
 

@@ -36,28 +36,30 @@ void FieldReaderTest::readsFieldsUntilEnd_data()
     QTest::addColumn<QByteArray>("content");
     QTest::addColumn<QStringList>("fields");
 
-    QTest::newRow("comma and CR LF separate") << QByteArray("a,b\r\nc\r\n") << QStringList{"a", "b", "c"};
+    QTest::newRow("comma and CR LF separate")
+        << QByteArray("a,b\r\nc\r\n") << QStringList{"a", "b", "c"};
     QTest::newRow("lone CR ends a line") << QByteArray("a\rb\rc") << QStringList{"a", "b", "c"};
     QTest::newRow("lone LF ends a line") << QByteArray("a\nb\n") << QStringList{"a", "b"};
     QTest::newRow("last line without end") << QByteArray("11\r\n12") << QStringList{"11", "12"};
     QTest::newRow("quotes dropped") << QByteArray("\"1151\",\"lithium fluoride\"\r\n")
                                     << QStringList{"1151", "lithium fluoride"};
-    QTest::newRow("comma inside quotes kept") << QByteArray("\"k\",\"salt, table\"\r\n")
-                                              << QStringList{"k", "salt, table"};
-    QTest::newRow("blanks around fields dropped") << QByteArray("  a  ,\t b \r\n")
-                                                  << QStringList{"a", "b"};
-    QTest::newRow("blanks inside quotes kept") << QByteArray(" \" a b \" ,c\r\n")
-                                               << QStringList{" a b ", "c"};
-    QTest::newRow("number-like text stays text") << QByteArray("55.3\r\n007\r\n")
-                                                 << QStringList{"55.3", "007"};
+    QTest::newRow("comma inside quotes kept")
+        << QByteArray("\"k\",\"salt, table\"\r\n") << QStringList{"k", "salt, table"};
+    QTest::newRow("blanks around fields dropped")
+        << QByteArray("  a  ,\t b \r\n") << QStringList{"a", "b"};
+    QTest::newRow("blanks inside quotes kept")
+        << QByteArray(" \" a b \" ,c\r\n") << QStringList{" a b ", "c"};
+    QTest::newRow("number-like text stays text")
+        << QByteArray("55.3\r\n007\r\n") << QStringList{"55.3", "007"};
     QTest::newRow("empty file") << QByteArray() << QStringList{};
-    QTest::newRow("trailing blank lines are the end") << QByteArray("a\r\n\r\n\r\n  \r\n")
-                                                      << QStringList{"a"};
-    QTest::newRow("blank line inside is an empty field") << QByteArray("a\r\n\r\nb\r\n")
-                                                         << QStringList{"a", "", "b"};
-    QTest::newRow("empty field between commas") << QByteArray("a,,b\r\n") << QStringList{"a", "", "b"};
-    QTest::newRow("text after closing quote ignored") << QByteArray("\"ab\"cd,e\r\n")
-                                                      << QStringList{"ab", "e"};
+    QTest::newRow("trailing blank lines are the end")
+        << QByteArray("a\r\n\r\n\r\n  \r\n") << QStringList{"a"};
+    QTest::newRow("blank line inside is an empty field")
+        << QByteArray("a\r\n\r\nb\r\n") << QStringList{"a", "", "b"};
+    QTest::newRow("empty field between commas")
+        << QByteArray("a,,b\r\n") << QStringList{"a", "", "b"};
+    QTest::newRow("text after closing quote ignored")
+        << QByteArray("\"ab\"cd,e\r\n") << QStringList{"ab", "e"};
     QTest::newRow("8-bit text read as is") << QByteArray("caf\xe9\r\n") << QStringList{"caf\u00e9"};
 }
 
@@ -105,8 +107,8 @@ void FieldReaderTest::readsWholeLines_data()
     QTest::addColumn<QByteArray>("content");
     QTest::addColumn<QStringList>("lines");
 
-    QTest::newRow("commas and quotes are part of a line") << QByteArray("a, \"b\"\r\nc\r\n")
-                                                          << QStringList{"a, \"b\"", "c"};
+    QTest::newRow("commas and quotes are part of a line")
+        << QByteArray("a, \"b\"\r\nc\r\n") << QStringList{"a, \"b\"", "c"};
     QTest::newRow("last line without end") << QByteArray("one\rtwo") << QStringList{"one", "two"};
     QTest::newRow("empty lines kept") << QByteArray("a\r\n\r\nb\n") << QStringList{"a", "", "b"};
 }

@@ -5,7 +5,6 @@
 #include "platform/program.h"
 
 #include <QStringList>
-
 #include <optional>
 
 namespace ionora::test {

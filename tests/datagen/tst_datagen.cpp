@@ -33,7 +33,8 @@ constexpr int builderCations = 23;
 constexpr int builderAnions = 19;
 
 Ion cation(const QString& markup, int charge, const QString& name = QStringLiteral("metal"),
-           bool multivalent = false) {
+           bool multivalent = false)
+{
     Ion ion;
     ion.list = IonList::Cation;
     ion.markup = markup;
@@ -43,7 +44,8 @@ Ion cation(const QString& markup, int charge, const QString& name = QStringLiter
     return ion;
 }
 
-Ion anion(const QString& markup, int charge, const QString& name = QStringLiteral("ide")) {
+Ion anion(const QString& markup, int charge, const QString& name = QStringLiteral("ide"))
+{
     Ion ion;
     ion.list = IonList::Anion;
     ion.markup = markup;
@@ -52,21 +54,24 @@ Ion anion(const QString& markup, int charge, const QString& name = QStringLitera
     return ion;
 }
 
-QByteArray readFile(const QString& path) {
+QByteArray readFile(const QString& path)
+{
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return {};
     return file.readAll();
 }
 
-void writeFile(const QString& path, const QByteArray& bytes) {
+void writeFile(const QString& path, const QByteArray& bytes)
+{
     QDir().mkpath(QFileInfo(path).path());
     QFile file(path);
     QVERIFY2(file.open(QIODevice::WriteOnly), qPrintable(path));
     QCOMPARE(file.write(bytes), bytes.size());
 }
 
-QString shippedIons() {
+QString shippedIons()
+{
     return QString::fromUtf8(readFile(QStringLiteral(IONORA_SOURCE_DATA_DIR "/ions.csv")));
 }
 
@@ -76,7 +81,8 @@ struct Edit {
     QString replacement;
 };
 
-QString applyEdits(QString text, const QList<Edit>& edits) {
+QString applyEdits(QString text, const QList<Edit>& edits)
+{
     for (const Edit& edit : edits) {
         if (edit.row.isEmpty()) {
             text += edit.replacement + QLatin1Char('\n');
@@ -90,13 +96,15 @@ QString applyEdits(QString text, const QList<Edit>& edits) {
     return text;
 }
 
-int lineOf(const QString& text, const QString& row) {
+int lineOf(const QString& text, const QString& row)
+{
     const QStringList lines = text.split(QLatin1Char('\n'));
     return int(lines.indexOf(row)) + 1;
 }
 
 // Ink: any pixel that is not white.
-bool hasInk(const QImage& image) {
+bool hasInk(const QImage& image)
+{
     for (int y = 0; y < image.height(); ++y) {
         for (int x = 0; x < image.width(); ++x) {
             if (image.pixel(x, y) != qRgb(255, 255, 255))
@@ -107,14 +115,16 @@ bool hasInk(const QImage& image) {
 }
 
 // A drawing cut off by its canvas leaves ink on the outermost pixels.
-bool inkOnEdge(const QImage& image) {
+bool inkOnEdge(const QImage& image)
+{
     return hasInk(image.copy(0, 0, image.width(), 1)) ||
            hasInk(image.copy(0, image.height() - 1, image.width(), 1)) ||
            hasInk(image.copy(0, 0, 1, image.height())) ||
            hasInk(image.copy(image.width() - 1, 0, 1, image.height()));
 }
 
-QStringList dataLines(const QByteArray& bytes) {
+QStringList dataLines(const QByteArray& bytes)
+{
     QStringList lines = QString::fromLatin1(bytes).split(QStringLiteral("\r\n"));
     if (!lines.isEmpty() && lines.last().isEmpty())
         lines.removeLast();
@@ -126,7 +136,8 @@ struct GeneratorRun {
     QString errors;
 };
 
-GeneratorRun runGenerator(const QString& dataFolder, const QString& installFolder) {
+GeneratorRun runGenerator(const QString& dataFolder, const QString& installFolder)
+{
     QProcess process;
     process.start(QStringLiteral(IONORA_DATAGEN_EXE), {dataFolder, installFolder});
     if (!process.waitForFinished(120000))
@@ -179,7 +190,8 @@ private slots:
     void logos();
 };
 
-void DatagenTest::compoundFormula_data() {
+void DatagenTest::compoundFormula_data()
+{
     QTest::addColumn<Ion>("cation");
     QTest::addColumn<Ion>("anion");
     QTest::addColumn<QString>("formula");
@@ -217,7 +229,8 @@ void DatagenTest::compoundFormula_data() {
         << cation("Hg2", 2) << anion("Cl", -1) << "Hg₂Cl₂";
 }
 
-void DatagenTest::compoundFormula() {
+void DatagenTest::compoundFormula()
+{
     QFETCH(Ion, cation);
     QFETCH(Ion, anion);
     QFETCH(QString, formula);
@@ -231,7 +244,8 @@ void DatagenTest::compoundFormula() {
     }
 }
 
-void DatagenTest::ionPictureText_data() {
+void DatagenTest::ionPictureText_data()
+{
     QTest::addColumn<Ion>("ion");
     QTest::addColumn<QString>("charged");
     QTest::addColumn<QString>("uncharged");
@@ -258,7 +272,8 @@ void DatagenTest::ionPictureText_data() {
                              << "Hg(II)";
 }
 
-void DatagenTest::ionPictureText() {
+void DatagenTest::ionPictureText()
+{
     QFETCH(Ion, ion);
     QFETCH(QString, charged);
     QFETCH(QString, uncharged);
@@ -271,7 +286,8 @@ void DatagenTest::ionPictureText() {
                  "an ion drawn without its charge raises nothing");
 }
 
-void DatagenTest::compoundName_data() {
+void DatagenTest::compoundName_data()
+{
     QTest::addColumn<Ion>("cation");
     QTest::addColumn<Ion>("anion");
     QTest::addColumn<QString>("name");
@@ -302,7 +318,8 @@ void DatagenTest::compoundName_data() {
         << cation("Fe", 3, "Iron", true) << anion("Cl", -1, "Chloride") << "iron(III) chloride";
 }
 
-void DatagenTest::compoundName() {
+void DatagenTest::compoundName()
+{
     QFETCH(Ion, cation);
     QFETCH(Ion, anion);
     QFETCH(QString, name);
@@ -310,7 +327,8 @@ void DatagenTest::compoundName() {
     QCOMPARE(ionora::datagen::compoundName(cation, anion), name);
 }
 
-void DatagenTest::dataField_data() {
+void DatagenTest::dataField_data()
+{
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("field");
 
@@ -326,14 +344,16 @@ void DatagenTest::dataField_data() {
                                                      << "\"oxide \"";
 }
 
-void DatagenTest::dataField() {
+void DatagenTest::dataField()
+{
     QFETCH(QString, text);
     QFETCH(QString, field);
 
     QCOMPARE(ionora::datagen::dataField(text), field);
 }
 
-void DatagenTest::readTerms_data() {
+void DatagenTest::readTerms_data()
+{
     QTest::addColumn<QString>("text");
     QTest::addColumn<QStringList>("lines");
 
@@ -345,7 +365,8 @@ void DatagenTest::readTerms_data() {
     QTest::addRow("Latin-1 letters accepted") << "café\n" << QStringList{"café"};
 }
 
-void DatagenTest::readTerms() {
+void DatagenTest::readTerms()
+{
     QFETCH(QString, text);
     QFETCH(QStringList, lines);
 
@@ -353,7 +374,8 @@ void DatagenTest::readTerms() {
     QCOMPARE(dataFileBytes(lines), lines.join("\r\n").toLatin1() + "\r\n");
 }
 
-void DatagenTest::refusesBadSource_data() {
+void DatagenTest::refusesBadSource_data()
+{
     QTest::addColumn<QList<Edit>>("edits");
     QTest::addColumn<QString>("namedRow"); // the row the message must name by its line
     QTest::addColumn<QString>("problem");
@@ -449,7 +471,8 @@ void DatagenTest::refusesBadSource_data() {
         << lithium << "is also the code of line";
 }
 
-void DatagenTest::refusesBadSource() {
+void DatagenTest::refusesBadSource()
+{
     QFETCH(QList<Edit>, edits);
     QFETCH(QString, namedRow);
     QFETCH(QString, problem);
@@ -469,7 +492,8 @@ void DatagenTest::refusesBadSource() {
     }
 }
 
-void DatagenTest::shippedSourcesGiveTheRecordOrder_data() {
+void DatagenTest::shippedSourcesGiveTheRecordOrder_data()
+{
     QTest::addColumn<int>("record");
     QTest::addColumn<QString>("key");
     QTest::addColumn<QString>("name");
@@ -501,7 +525,8 @@ void DatagenTest::shippedSourcesGiveTheRecordOrder_data() {
                                                               << "Hg(C₂H₃O₂)₂";
 }
 
-void DatagenTest::shippedSourcesGiveTheRecordOrder() {
+void DatagenTest::shippedSourcesGiveTheRecordOrder()
+{
     QFETCH(int, record);
     QFETCH(QString, key);
     QFETCH(QString, name);
@@ -515,7 +540,8 @@ void DatagenTest::shippedSourcesGiveTheRecordOrder() {
     QCOMPARE(plainText(product.formula), formula);
 }
 
-void DatagenTest::commandLineRefusalLeavesFolderAlone_data() {
+void DatagenTest::commandLineRefusalLeavesFolderAlone_data()
+{
     QTest::addColumn<QString>("ions");
     QTest::addColumn<QByteArray>("terms"); // empty: no license.txt at all
     QTest::addColumn<QStringList>("message");
@@ -534,7 +560,8 @@ void DatagenTest::commandLineRefusalLeavesFolderAlone_data() {
         << QStringList{"license.txt line 2: the character U+201c"};
 }
 
-void DatagenTest::commandLineRefusalLeavesFolderAlone() {
+void DatagenTest::commandLineRefusalLeavesFolderAlone()
+{
     QFETCH(QString, ions);
     QFETCH(QByteArray, terms);
     QFETCH(QStringList, message);
@@ -555,7 +582,8 @@ void DatagenTest::commandLineRefusalLeavesFolderAlone() {
     QVERIFY(!QFile::exists(install + "/Store/C11.bmp"));
 }
 
-void DatagenTest::runsAreIdenticalAndClearStalePictures() {
+void DatagenTest::runsAreIdenticalAndClearStalePictures()
+{
     QTemporaryDir dir;
     const QString first = dir.filePath("first");
     const QString second = dir.filePath("second");
@@ -578,7 +606,8 @@ void DatagenTest::runsAreIdenticalAndClearStalePictures() {
     }
 }
 
-void DatagenTest::generatedCatalogueLoads() {
+void DatagenTest::generatedCatalogueLoads()
+{
     Catalogue catalogue(InstallFolder::generatedFolder());
     catalogue.LoadCatalogue();
 
@@ -603,7 +632,8 @@ void DatagenTest::generatedCatalogueLoads() {
     }
 }
 
-void DatagenTest::everyBuilderPairHasRecordAndPictures() {
+void DatagenTest::everyBuilderPairHasRecordAndPictures()
+{
     Catalogue catalogue(InstallFolder::generatedFolder());
     catalogue.LoadCatalogue();
 
@@ -628,7 +658,8 @@ void DatagenTest::everyBuilderPairHasRecordAndPictures() {
     }
 }
 
-void DatagenTest::everyRecordHasFormulaPicture() {
+void DatagenTest::everyRecordHasFormulaPicture()
+{
     // The self-test shows the formula of any record, mercury's included.
     Catalogue catalogue(InstallFolder::generatedFolder());
     catalogue.LoadProducts();
@@ -638,7 +669,8 @@ void DatagenTest::everyRecordHasFormulaPicture() {
     }
 }
 
-void DatagenTest::everyPictureDecodesAndFits() {
+void DatagenTest::everyPictureDecodesAndFits()
+{
     const QDir store(InstallFolder::generatedFolder() + "/Store");
     const QStringList pictures = store.entryList({"*.bmp"}, QDir::Files);
     QVERIFY(!pictures.isEmpty());
@@ -651,7 +683,8 @@ void DatagenTest::everyPictureDecodesAndFits() {
     }
 }
 
-void DatagenTest::listingMatchesRecords() {
+void DatagenTest::listingMatchesRecords()
+{
     const QString folder = InstallFolder::generatedFolder();
     const QStringList records = dataLines(readFile(folder + "/productsA.dat"));
     QStringList listing = QString::fromUtf8(readFile(folder + "/catalogue.tsv")).split("\r\n");
@@ -669,7 +702,8 @@ void DatagenTest::listingMatchesRecords() {
     }
 }
 
-void DatagenTest::termsAndAgreement() {
+void DatagenTest::termsAndAgreement()
+{
     const QString folder = InstallFolder::generatedFolder();
     QCOMPARE(readFile(folder + "/agree.dat"), QByteArray("no\r\n"));
 
@@ -680,7 +714,8 @@ void DatagenTest::termsAndAgreement() {
     QCOMPARE(terms.count('\r'), terms.count("\r\n"));
 }
 
-void DatagenTest::logos_data() {
+void DatagenTest::logos_data()
+{
     QTest::addColumn<QString>("file");
     QTest::addColumn<QSize>("size");
 
@@ -688,7 +723,8 @@ void DatagenTest::logos_data() {
     QTest::addRow("About box") << "logosmall.bmp" << QSize(83, 71);
 }
 
-void DatagenTest::logos() {
+void DatagenTest::logos()
+{
     QFETCH(QString, file);
     QFETCH(QSize, size);
 

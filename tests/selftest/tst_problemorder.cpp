@@ -3,7 +3,6 @@
 #include "selftest/problemorder.h"
 
 #include <QTest>
-
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -133,7 +132,8 @@ void TestProblemOrder::appendOrDiscard_data()
 
     QTest::newRow("first draw is entry 1") << QList<int>{449} << QList<int>{449};
     QTest::newRow("first draw of the lowest number is entry 1") << QList<int>{1} << QList<int>{1};
-    QTest::newRow("repeat of the first draw is discarded") << QList<int>{5, 5, 3} << QList<int>{5, 3};
+    QTest::newRow("repeat of the first draw is discarded")
+        << QList<int>{5, 5, 3} << QList<int>{5, 3};
     QTest::newRow("repeat of a later draw is discarded")
         << QList<int>{5, 3, 3, 5, 9} << QList<int>{5, 3, 9};
     QTest::newRow("new number goes to the first empty slot, not by its value")

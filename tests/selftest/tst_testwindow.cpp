@@ -18,7 +18,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
-
 #include <memory>
 
 using namespace ionora;
@@ -53,7 +52,10 @@ public:
 
     Module1& module() { return startup->module(); }
     MainWindow* main() { return startup->mainWindow(); }
-    ChildForm* form(const QString& name = QStringLiteral("Form7")) { return main()->findChild(name); }
+    ChildForm* form(const QString& name = QStringLiteral("Form7"))
+    {
+        return main()->findChild(name);
+    }
 
     void mainCommand(const QString& name) { trigger(main()->mainMenuCommands(), name); }
     void formCommand(const QString& form, const QString& name)
@@ -88,7 +90,8 @@ public:
     {
         const Catalogue& catalogue = module().catalogue;
         const int p = module().ProblemOrder[entry];
-        const QString path = catalogue.StorePicturePath(QStringLiteral("F"), catalogue.ProductKey[p]);
+        const QString path =
+            catalogue.StorePicturePath(QStringLiteral("F"), catalogue.ProductKey[p]);
         return control<QLabel>(QStringLiteral("Label1"))->text() == catalogue.ProductName[p] &&
                control<PictureBox>(QStringLiteral("Picture1"))->pixmap().toImage() ==
                    loadPictureFile(path).toImage();
@@ -177,50 +180,67 @@ void TestTestWindow::controls_data()
     const QColor blue(0, 0, 255);
     const QColor white(255, 255, 255);
 
-    QTest::newRow("Form7") << f7 << f7 << "QWidget" << "Test" << QRect() << 12.0 << true << none
-                           << yellow << false;
-    QTest::newRow("Label2") << f7 << "Label2" << "QLabel" << "Test Your Knowledge"
-                            << QRect(5160, 120, 4575, 855) << 18.0 << true << QColor(64, 64, 64)
-                            << yellow << false;
-    QTest::newRow("Frame3") << f7 << "Frame3" << "QGroupBox" << "Select Format"
-                            << QRect(2160, 2520, 5055, 975) << 12.0 << true << red << yellow << false;
-    QTest::newRow("Option3") << f7 << "Option3" << "QRadioButton" << "Show Forumula"
-                             << QRect(600, 360, 1575, 375) << 8.25 << false << red << none << true;
-    QTest::newRow("Option4") << f7 << "Option4" << "QRadioButton" << "Show Name"
-                             << QRect(3120, 360, 1215, 375) << 8.25 << false << red << none << false;
-    QTest::newRow("Frame1") << f7 << "Frame1" << "QGroupBox" << "Select Number of Problems"
-                            << QRect(7560, 2520, 5175, 975) << 12.0 << true << blue << yellow << false;
+    QTest::newRow("Form7") << f7 << f7 << "QWidget"
+                           << "Test" << QRect() << 12.0 << true << none << yellow << false;
+    QTest::newRow("Label2") << f7 << "Label2"
+                            << "QLabel"
+                            << "Test Your Knowledge" << QRect(5160, 120, 4575, 855) << 18.0 << true
+                            << QColor(64, 64, 64) << yellow << false;
+    QTest::newRow("Frame3") << f7 << "Frame3"
+                            << "QGroupBox"
+                            << "Select Format" << QRect(2160, 2520, 5055, 975) << 12.0 << true
+                            << red << yellow << false;
+    QTest::newRow("Option3") << f7 << "Option3"
+                             << "QRadioButton"
+                             << "Show Forumula" << QRect(600, 360, 1575, 375) << 8.25 << false
+                             << red << none << true;
+    QTest::newRow("Option4") << f7 << "Option4"
+                             << "QRadioButton"
+                             << "Show Name" << QRect(3120, 360, 1215, 375) << 8.25 << false << red
+                             << none << false;
+    QTest::newRow("Frame1") << f7 << "Frame1"
+                            << "QGroupBox"
+                            << "Select Number of Problems" << QRect(7560, 2520, 5175, 975) << 12.0
+                            << true << blue << yellow << false;
     const int lefts[] = {360, 1440, 2640, 3960};
     const char* counts[] = {"5", "10", "15", "20"};
     for (int i = 0; i < 4; ++i) {
         const QString name = QStringLiteral("Option1(%1)").arg(i);
-        QTest::newRow(qPrintable(name)) << f7 << name << "QRadioButton" << counts[i]
-                                        << QRect(lefts[i], 480, 735, 255) << 8.25 << false << blue
-                                        << none << (i == 0);
+        QTest::newRow(qPrintable(name))
+            << f7 << name << "QRadioButton" << counts[i] << QRect(lefts[i], 480, 735, 255) << 8.25
+            << false << blue << none << (i == 0);
     }
-    QTest::newRow("Picture1") << f7 << "Picture1" << "ionora::PictureBox" << ""
-                              << QRect(4800, 4920, 1850, 540) << 0.0 << false << none << none
+    QTest::newRow("Picture1") << f7 << "Picture1"
+                              << "ionora::PictureBox"
+                              << "" << QRect(4800, 4920, 1850, 540) << 0.0 << false << none << none
                               << false;
-    QTest::newRow("Command2") << f7 << "Command2" << "QPushButton" << "Show Compound"
-                              << QRect(7080, 4800, 1455, 615) << 8.25 << false << none << none
-                              << false;
-    QTest::newRow("Label1") << f7 << "Label1" << "QLabel" << "" << QRect(8880, 4920, 5655, 495)
-                            << 12.0 << true << none << yellow << false;
-    QTest::newRow("Command3") << f7 << "Command3" << "QPushButton" << "Next Example"
-                              << QRect(5280, 6600, 1575, 615) << 8.25 << false << none << none
-                              << false;
-    QTest::newRow("Command4") << f7 << "Command4" << "QPushButton" << "Reset"
-                              << QRect(7440, 6600, 1575, 615) << 8.25 << false << none << none
-                              << false;
+    QTest::newRow("Command2") << f7 << "Command2"
+                              << "QPushButton"
+                              << "Show Compound" << QRect(7080, 4800, 1455, 615) << 8.25 << false
+                              << none << none << false;
+    QTest::newRow("Label1") << f7 << "Label1"
+                            << "QLabel"
+                            << "" << QRect(8880, 4920, 5655, 495) << 12.0 << true << none << yellow
+                            << false;
+    QTest::newRow("Command3") << f7 << "Command3"
+                              << "QPushButton"
+                              << "Next Example" << QRect(5280, 6600, 1575, 615) << 8.25 << false
+                              << none << none << false;
+    QTest::newRow("Command4") << f7 << "Command4"
+                              << "QPushButton"
+                              << "Reset" << QRect(7440, 6600, 1575, 615) << 8.25 << false << none
+                              << none << false;
 
-    QTest::newRow("Form11") << f11 << f11 << "QWidget" << "Directions" << QRect() << 0.0 << false
-                            << none << white << false;
-    QTest::newRow("Form11 Label2") << f11 << "Label2" << "QLabel" << "Directions"
-                                   << QRect(4920, 960, 2295, 615) << 18.0 << true << none << white
-                                   << false;
-    QTest::newRow("Form11 Label1") << f11 << "Label1" << "QLabel" << ""
-                                   << QRect(2280, 2160, 9015, 4215) << 12.0 << true << none << white
-                                   << false;
+    QTest::newRow("Form11") << f11 << f11 << "QWidget"
+                            << "Directions" << QRect() << 0.0 << false << none << white << false;
+    QTest::newRow("Form11 Label2")
+        << f11 << "Label2"
+        << "QLabel"
+        << "Directions" << QRect(4920, 960, 2295, 615) << 18.0 << true << none << white << false;
+    QTest::newRow("Form11 Label1")
+        << f11 << "Label1"
+        << "QLabel"
+        << "" << QRect(2280, 2160, 9015, 4215) << 12.0 << true << none << white << false;
 }
 
 void TestTestWindow::controls()
@@ -254,9 +274,8 @@ void TestTestWindow::controls()
         QVERIFY(!sub->windowFlags().testFlag(Qt::WindowCloseButtonHint));
         QVERIFY(!sub->windowFlags().testFlag(Qt::WindowSystemMenuHint));
     } else {
-        QCOMPARE(widget->geometry(),
-                 QRect(twipsPlace.x() / 15, twipsPlace.y() / 15, twipsPlace.width() / 15,
-                       twipsPlace.height() / 15));
+        QCOMPARE(widget->geometry(), QRect(twipsPlace.x() / 15, twipsPlace.y() / 15,
+                                           twipsPlace.width() / 15, twipsPlace.height() / 15));
         QString shown;
         if (auto* button = qobject_cast<QAbstractButton*>(widget))
             shown = button->text();
@@ -292,7 +311,8 @@ void TestTestWindow::menus()
 
     rig.formCommand(QStringLiteral("Form7"), QStringLiteral("xform11"));
     QVERIFY(rig.form(QStringLiteral("Form11")));
-    QCOMPARE(namesOf(rig.main()->menuBar()->actions()), QStringList{QStringLiteral("xform11A Exit")});
+    QCOMPARE(namesOf(rig.main()->menuBar()->actions()),
+             QStringList{QStringLiteral("xform11A Exit")});
 
     rig.formCommand(QStringLiteral("Form11"), QStringLiteral("xform11A"));
     QTRY_VERIFY(!rig.form(QStringLiteral("Form11")));

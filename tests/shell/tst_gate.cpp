@@ -11,7 +11,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
-
 #include <unistd.h>
 
 using namespace ionora;
@@ -23,7 +22,8 @@ namespace {
 const QByteArray terms = "Terms line one\r\nTerms, line two\r\n";
 
 // An install folder with the generated data and the given acceptance state.
-std::unique_ptr<InstallFolder> folderWith(const QByteArray& agree, const QByteArray& license = terms)
+std::unique_ptr<InstallFolder> folderWith(const QByteArray& agree,
+                                          const QByteArray& license = terms)
 {
     auto folder = std::make_unique<InstallFolder>();
     folder->write("agree.dat", agree);
@@ -43,7 +43,8 @@ template <typename T> T* control(QWidget* parent, const char* name)
 QWidget* nextTabStop(QWidget* from)
 {
     QWidget* next = from->nextInFocusChain();
-    while (next != from && !((next->focusPolicy() & Qt::TabFocus) && next->isVisibleTo(from->window())))
+    while (next != from &&
+           !((next->focusPolicy() & Qt::TabFocus) && next->isVisibleTo(from->window())))
         next = next->nextInFocusChain();
     return next;
 }
@@ -167,7 +168,8 @@ void GateTest::layoutAndTexts()
     QCOMPARE(nextTabStop(text), accept);
     QCOMPARE(nextTabStop(accept), decline);
     QCOMPARE(nextTabStop(decline), control<QPushButton>(gate, "Command1"));
-    QCOMPARE(nextTabStop(control<QPushButton>(gate, "Command1")), control<QPushButton>(gate, "Command2"));
+    QCOMPARE(nextTabStop(control<QPushButton>(gate, "Command1")),
+             control<QPushButton>(gate, "Command2"));
 }
 
 void GateTest::keysAndFrameDoNotLeave()
@@ -224,10 +226,13 @@ void GateTest::leavingWithoutAccepting_data()
     QTest::addColumn<QString>("button");
 
     QTest::newRow("next, nothing chosen") << QString() << "Command1";
-    QTest::newRow("next, declined") << "Option2" << "Command1";
+    QTest::newRow("next, declined") << "Option2"
+                                    << "Command1";
     QTest::newRow("cancel, nothing chosen") << QString() << "Command2";
-    QTest::newRow("cancel, accepted") << "Option1" << "Command2";
-    QTest::newRow("cancel, declined") << "Option2" << "Command2";
+    QTest::newRow("cancel, accepted") << "Option1"
+                                      << "Command2";
+    QTest::newRow("cancel, declined") << "Option2"
+                                      << "Command2";
 }
 
 void GateTest::leavingWithoutAccepting()
@@ -267,11 +272,13 @@ void GateTest::startFailures_data()
     QTest::addColumn<QString>("failure");
     QTest::addColumn<QString>("file");
 
-    QTest::newRow("agree.dat missing") << "agree.dat" << QByteArray() << "File not found" << "agree.dat";
+    QTest::newRow("agree.dat missing") << "agree.dat" << QByteArray() << "File not found"
+                                       << "agree.dat";
     QTest::newRow("agree.dat empty") << QString() << QByteArray() << "Input past end of file"
                                      << "agree.dat";
-    QTest::newRow("license missing while not accepted") << "license.txt" << QByteArray("no\r\n")
-                                                        << "File not found" << "license.txt";
+    QTest::newRow("license missing while not accepted")
+        << "license.txt" << QByteArray("no\r\n") << "File not found"
+        << "license.txt";
 }
 
 void GateTest::startFailures()

@@ -124,7 +124,8 @@ void MainWindowTest::cleanup()
     m_startup.reset();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY(QApplication::topLevelWidgets().isEmpty() ||
-            std::none_of(QApplication::topLevelWidgets().cbegin(), QApplication::topLevelWidgets().cend(),
+            std::none_of(QApplication::topLevelWidgets().cbegin(),
+                         QApplication::topLevelWidgets().cend(),
                          [](QWidget* w) { return w->isVisible(); }));
     m_catcher.reset();
     m_folder.reset();
@@ -145,13 +146,15 @@ void MainWindowTest::startsWithWelcome()
 void MainWindowTest::mainMenuInOrder()
 {
     const QList<QAction*> actions = m_main->menuBar()->actions();
-    QCOMPARE(names(actions), (QStringList{"mnuHelp", "xform8", "xform3", "xform2", "xform7", "mnuStart",
-                                          "mnuResources", "gmake", "mnuabout", "mnuExit"}));
+    QCOMPARE(names(actions),
+             (QStringList{"mnuHelp", "xform8", "xform3", "xform2", "xform7", "mnuStart",
+                          "mnuResources", "gmake", "mnuabout", "mnuExit"}));
     QStringList captions;
     for (const QAction* action : actions)
         captions << action->text();
-    QCOMPARE(captions, (QStringList{"Help", "Introduction", "Cation-Anions", "Cation-Radicals", "Test",
-                                    "Periodic Table", "Resources", "Make File", "About", "Exit"}));
+    QCOMPARE(captions,
+             (QStringList{"Help", "Introduction", "Cation-Anions", "Cation-Radicals", "Test",
+                          "Periodic Table", "Resources", "Make File", "About", "Exit"}));
     for (const QAction* action : actions) {
         QVERIFY(action->menu() == nullptr);
         QVERIFY(action->shortcut().isEmpty());

@@ -8,7 +8,8 @@
 
 namespace ionora::datagen {
 
-std::optional<QList<Atom>> parseMarkup(const QString& markup) {
+std::optional<QList<Atom>> parseMarkup(const QString& markup)
+{
     static const QRegularExpression whole(
         QStringLiteral("^(?:[A-Z][a-z]?(?:[2-9]|[1-9][0-9]+)?)+$"));
     static const QRegularExpression atom(QStringLiteral("([A-Z][a-z]?)([0-9]*)"));
@@ -22,28 +23,32 @@ std::optional<QList<Atom>> parseMarkup(const QString& markup) {
     return atoms;
 }
 
-bool isPolyatomic(const QString& markup) {
+bool isPolyatomic(const QString& markup)
+{
     int atoms = 0;
     for (const Atom& a : parseMarkup(markup).value_or(QList<Atom>{}))
         atoms += a.count;
     return atoms > 1;
 }
 
-Ratio lowestRatio(int cationCharge, int anionCharge) {
+Ratio lowestRatio(int cationCharge, int anionCharge)
+{
     const int positive = std::abs(cationCharge);
     const int negative = std::abs(anionCharge);
     const int common = std::gcd(positive, negative);
     return {negative / common, positive / common};
 }
 
-RichText ionFormula(const QString& markup) {
+RichText ionFormula(const QString& markup)
+{
     RichText rich;
     for (const QChar c : markup)
         append(rich, QString(c), c.isDigit() ? TextRun::Shift::Sub : TextRun::Shift::Base);
     return rich;
 }
 
-RichText chargedIon(const Ion& ion) {
+RichText chargedIon(const Ion& ion)
+{
     RichText rich = ionFormula(ion.markup);
     const int size = std::abs(ion.charge);
     const QString sign = ion.charge > 0 ? QStringLiteral("+") : QString(QChar(0x2212));
@@ -51,7 +56,8 @@ RichText chargedIon(const Ion& ion) {
     return rich;
 }
 
-RichText unchargedIon(const Ion& ion) {
+RichText unchargedIon(const Ion& ion)
+{
     RichText rich = ionFormula(ion.markup);
     if (ion.multivalent)
         append(rich, QLatin1Char('(') + stockNumeral(ion.charge) + QLatin1Char(')'));
@@ -60,7 +66,8 @@ RichText unchargedIon(const Ion& ion) {
 
 namespace {
 
-void appendPart(RichText& rich, const QString& markup, int count) {
+void appendPart(RichText& rich, const QString& markup, int count)
+{
     const bool enclose = count > 1 && isPolyatomic(markup);
     if (enclose)
         append(rich, QStringLiteral("("));
@@ -74,7 +81,8 @@ void appendPart(RichText& rich, const QString& markup, int count) {
 
 } // namespace
 
-RichText compoundFormula(const Ion& cation, const Ion& anion) {
+RichText compoundFormula(const Ion& cation, const Ion& anion)
+{
     const Ratio ratio = lowestRatio(cation.charge, anion.charge);
     RichText rich;
     appendPart(rich, cation.markup, ratio.cations);

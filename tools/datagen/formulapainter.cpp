@@ -16,12 +16,14 @@ constexpr int smallestSize = 12;
 constexpr qreal margin = 3;
 constexpr qreal baseLine = 24;
 
-int shiftedSize(int pixelSize) {
+int shiftedSize(int pixelSize)
+{
     return int(std::lround(pixelSize * 0.65));
 }
 
 // How far a run's base line lies below the main base line.
-qreal drop(TextRun::Shift shift, int pixelSize) {
+qreal drop(TextRun::Shift shift, int pixelSize)
+{
     switch (shift) {
     case TextRun::Shift::Sub:
         return pixelSize * 0.3;
@@ -33,7 +35,8 @@ qreal drop(TextRun::Shift shift, int pixelSize) {
     return 0;
 }
 
-bool inkTouchesEdge(const QImage& image) {
+bool inkTouchesEdge(const QImage& image)
+{
     const QRgb white = qRgb(255, 255, 255);
     for (int x = 0; x < image.width(); ++x) {
         if (image.pixel(x, 0) != white || image.pixel(x, image.height() - 1) != white)
@@ -48,7 +51,8 @@ bool inkTouchesEdge(const QImage& image) {
 
 } // namespace
 
-FormulaPainter::FormulaPainter() {
+FormulaPainter::FormulaPainter()
+{
     const QStringList installed = QFontDatabase::families();
     for (const QString& family :
          {QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")}) {
@@ -61,7 +65,8 @@ FormulaPainter::FormulaPainter() {
                                      "the pictures are drawn in one of them"));
 }
 
-QFont FormulaPainter::font(int pixelSize) const {
+QFont FormulaPainter::font(int pixelSize) const
+{
     QFont font(m_family);
     font.setPixelSize(pixelSize);
     font.setHintingPreference(QFont::PreferFullHinting);
@@ -69,18 +74,21 @@ QFont FormulaPainter::font(int pixelSize) const {
     return font;
 }
 
-QFont FormulaPainter::runFont(const TextRun& run, int pixelSize) const {
+QFont FormulaPainter::runFont(const TextRun& run, int pixelSize) const
+{
     return font(run.shift == TextRun::Shift::Base ? pixelSize : shiftedSize(pixelSize));
 }
 
-qreal FormulaPainter::width(const RichText& rich, int pixelSize) const {
+qreal FormulaPainter::width(const RichText& rich, int pixelSize) const
+{
     qreal total = 0;
     for (const TextRun& run : rich)
         total += QFontMetricsF(runFont(run, pixelSize)).horizontalAdvance(run.text);
     return total;
 }
 
-QImage FormulaPainter::paint(const RichText& rich) const {
+QImage FormulaPainter::paint(const RichText& rich) const
+{
     int pixelSize = largestSize;
     while (pixelSize > smallestSize && width(rich, pixelSize) > Width - 2 * margin)
         --pixelSize;

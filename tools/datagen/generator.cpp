@@ -18,21 +18,24 @@ namespace ionora::datagen {
 
 namespace {
 
-QString readSource(const QString& path) {
+QString readSource(const QString& path)
+{
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         throw SourceError(QStringLiteral("cannot read %1: %2").arg(path, file.errorString()));
     return QString::fromUtf8(file.readAll());
 }
 
-QStringList codes(const QList<Ion>& ions) {
+QStringList codes(const QList<Ion>& ions)
+{
     QStringList list;
     for (const Ion& ion : ions)
         list.append(ion.code);
     return list;
 }
 
-QByteArray productRecords(const QList<Product>& products) {
+QByteArray productRecords(const QList<Product>& products)
+{
     QStringList lines;
     for (const Product& product : products)
         lines.append(product.key + QLatin1Char(',') + dataField(product.name));
@@ -40,7 +43,8 @@ QByteArray productRecords(const QList<Product>& products) {
 }
 
 // The teachers' listing: Unicode, so the formulas keep their subscripts.
-QByteArray listing(const QList<Product>& products) {
+QByteArray listing(const QList<Product>& products)
+{
     QString text = QStringLiteral("record\tkey\tcation\tanion\tformula\tname\r\n");
     for (qsizetype i = 0; i < products.size(); ++i) {
         const Product& p = products[i];
@@ -54,7 +58,8 @@ QByteArray listing(const QList<Product>& products) {
 
 } // namespace
 
-void generate(const QString& dataFolder, const QString& installFolder) {
+void generate(const QString& dataFolder, const QString& installFolder)
+{
     const QDir data(dataFolder);
     const QString ionsPath = data.filePath(QStringLiteral("ions.csv"));
     const IonTable ions = readIons(readSource(ionsPath), ionsPath);

@@ -19,7 +19,8 @@ const QString header = QStringLiteral("list,position,code,formula,charge,name,mu
 constexpr int fieldCount = 7;
 constexpr int largestCharge = 9;
 
-QString listWord(IonList list) {
+QString listWord(IonList list)
+{
     return list == IonList::Cation ? QStringLiteral("cation") : QStringLiteral("anion");
 }
 
@@ -27,14 +28,18 @@ class RowReader {
 public:
     RowReader(const QString& fileName, int line)
         : m_fileName(fileName)
-        , m_line(line) {}
+        , m_line(line)
+    {
+    }
 
-    [[noreturn]] void refuse(const QString& problem) const {
+    [[noreturn]] void refuse(const QString& problem) const
+    {
         throw SourceError(
             QStringLiteral("%1 line %2: %3").arg(m_fileName).arg(m_line).arg(problem));
     }
 
-    Ion read(const QStringList& fields) const {
+    Ion read(const QStringList& fields) const
+    {
         if (fields.size() != fieldCount)
             refuse(QStringLiteral("expected %1 fields (%2), found %3")
                        .arg(fieldCount)
@@ -53,7 +58,8 @@ public:
     }
 
 private:
-    IonList readList(const QString& field) const {
+    IonList readList(const QString& field) const
+    {
         if (field == QLatin1String("cation"))
             return IonList::Cation;
         if (field == QLatin1String("anion"))
@@ -61,14 +67,16 @@ private:
         refuse(QStringLiteral("list must be \"cation\" or \"anion\", not \"%1\"").arg(field));
     }
 
-    int readPosition(const QString& field) const {
+    int readPosition(const QString& field) const
+    {
         static const QRegularExpression number(QStringLiteral("^[1-9][0-9]{0,5}$"));
         if (!number.match(field).hasMatch())
             refuse(QStringLiteral("position \"%1\" is not a whole number from 1").arg(field));
         return field.toInt();
     }
 
-    QString readCode(const QString& field) const {
+    QString readCode(const QString& field) const
+    {
         static const QRegularExpression token(QStringLiteral("^[A-Za-z0-9]{1,16}$"));
         if (field.isEmpty())
             refuse(QStringLiteral("code is missing"));
@@ -79,7 +87,8 @@ private:
         return field;
     }
 
-    QString readFormula(const QString& field) const {
+    QString readFormula(const QString& field) const
+    {
         if (field.isEmpty())
             refuse(QStringLiteral("formula is missing"));
         if (!parseMarkup(field))
@@ -89,7 +98,8 @@ private:
         return field;
     }
 
-    int readCharge(const QString& field, IonList list) const {
+    int readCharge(const QString& field, IonList list) const
+    {
         static const QRegularExpression number(QStringLiteral("^[+-]?[0-9]{1,3}$"));
         if (field.isEmpty())
             refuse(QStringLiteral("charge is missing"));
@@ -110,7 +120,8 @@ private:
         return charge;
     }
 
-    bool readMultivalent(const QString& field, IonList list) const {
+    bool readMultivalent(const QString& field, IonList list) const
+    {
         if (field != QLatin1String("yes") && field != QLatin1String("no"))
             refuse(QStringLiteral("multivalent must be \"yes\" or \"no\", not \"%1\"").arg(field));
         const bool multivalent = field == QLatin1String("yes");
@@ -119,7 +130,8 @@ private:
         return multivalent;
     }
 
-    QString readName(const QString& field, bool multivalent) const {
+    QString readName(const QString& field, bool multivalent) const
+    {
         if (field.isEmpty())
             refuse(QStringLiteral("name is missing"));
         for (const QChar c : field) {
@@ -141,7 +153,8 @@ private:
     int m_line;
 };
 
-QStringList splitRow(const QString& line) {
+QStringList splitRow(const QString& line)
+{
     QStringList fields = line.split(QLatin1Char(','));
     for (QString& field : fields)
         field = field.trimmed();
@@ -151,7 +164,8 @@ QStringList splitRow(const QString& line) {
 // Positions run from 1 without gaps: the builder windows count on them, and a gap
 // would shift every later code in the code file.
 void checkPositions(const std::map<int, const Ion*>& byPosition, IonList list, int required,
-                    const QString& fileName) {
+                    const QString& fileName)
+{
     const int last = std::max(required, byPosition.empty() ? 0 : byPosition.rbegin()->first);
     for (int position = 1; position <= last; ++position) {
         if (!byPosition.count(position))
@@ -166,7 +180,8 @@ void checkPositions(const std::map<int, const Ion*>& byPosition, IonList list, i
 
 } // namespace
 
-IonTable readIons(const QString& text, const QString& fileName) {
+IonTable readIons(const QString& text, const QString& fileName)
+{
     std::map<int, const Ion*> cationsAt;
     std::map<int, const Ion*> anionsAt;
     QHash<QString, const Ion*> byCode;

@@ -11,7 +11,8 @@ namespace {
 // The drawing in the logo's own units (LogoSize). The logo keeps clear of its lowest
 // rows: the welcome screen's picture box is 201 pixels high. In the small copy the
 // keys would run together, so it draws only the rows.
-void drawComputer(QPainter& painter, bool detailed) {
+void drawComputer(QPainter& painter, bool detailed)
+{
     // Monitor, screen and the prompt on it.
     painter.drawRoundedRect(QRectF(52, 8, 135, 104), 7, 7);
     painter.drawRoundedRect(QRectF(64, 19, 111, 76), 3, 3);
@@ -54,7 +55,8 @@ void drawComputer(QPainter& painter, bool detailed) {
 
 } // namespace
 
-QImage LogoPainter::paint(QSize size) {
+QImage LogoPainter::paint(QSize size)
+{
     QImage image(size, QImage::Format_RGB32);
     image.fill(Qt::white);
     QPainter painter(&image);

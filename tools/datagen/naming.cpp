@@ -5,14 +5,16 @@
 
 namespace ionora::datagen {
 
-QString stockNumeral(int charge) {
+QString stockNumeral(int charge)
+{
     static const std::array<const char*, 10> numerals = {"",  "I",  "II",  "III",  "IV",
                                                          "V", "VI", "VII", "VIII", "IX"};
     const int size = std::abs(charge);
     return size < int(numerals.size()) ? QString::fromLatin1(numerals[size]) : QString();
 }
 
-QString ionName(const Ion& ion) {
+QString ionName(const Ion& ion)
+{
     // Only the ion's own name is lowered: the numeral stays in capitals.
     QString name = ion.name.simplified().toLower();
     if (ion.multivalent)
@@ -20,7 +22,8 @@ QString ionName(const Ion& ion) {
     return name;
 }
 
-QString compoundName(const Ion& cation, const Ion& anion) {
+QString compoundName(const Ion& cation, const Ion& anion)
+{
     return ionName(cation) + QLatin1Char(' ') + ionName(anion);
 }
 

@@ -11,7 +11,8 @@ namespace ionora::datagen {
 
 namespace {
 
-QString describe(const Ion& cation, const Ion& anion) {
+QString describe(const Ion& cation, const Ion& anion)
+{
     return QStringLiteral("line %1 (cation %2) with line %3 (anion %4)")
         .arg(cation.line)
         .arg(cation.code)
@@ -22,14 +23,16 @@ QString describe(const Ion& cation, const Ion& anion) {
 class ProductBuilder {
 public:
     ProductBuilder(const IonTable& ions, const QString& fileName)
-        : m_fileName(fileName) {
+        : m_fileName(fileName)
+    {
         for (const QList<Ion>* list : {&ions.cations, &ions.anions}) {
             for (const Ion& ion : *list)
                 m_codes.insert(ion.code, &ion);
         }
     }
 
-    void combine(const QList<Ion>& cations, const QList<Ion>& anions) {
+    void combine(const QList<Ion>& cations, const QList<Ion>& anions)
+    {
         for (const Ion& cation : cations) {
             for (const Ion& anion : anions)
                 add(cation, anion);
@@ -39,7 +42,8 @@ public:
     QList<Product> products() const { return m_products; }
 
 private:
-    void add(const Ion& cation, const Ion& anion) {
+    void add(const Ion& cation, const Ion& anion)
+    {
         const QString key = cation.code + anion.code;
         if (const auto pair = m_keys.constFind(key); pair != m_keys.constEnd()) {
             const Product& earlier = m_products[*pair];
@@ -72,7 +76,8 @@ private:
 
 } // namespace
 
-QList<Product> buildProducts(const IonTable& ions, const QString& fileName) {
+QList<Product> buildProducts(const IonTable& ions, const QString& fileName)
+{
     const QList<Ion> builderCations = ions.cations.first(layout::BuilderCations);
     const QList<Ion> selfTestCations = ions.cations.sliced(layout::BuilderCations);
 

@@ -4,7 +4,8 @@ namespace ionora::datagen {
 
 namespace {
 
-QChar shifted(QChar c, TextRun::Shift shift) {
+QChar shifted(QChar c, TextRun::Shift shift)
+{
     static const QString subscripts = QStringLiteral("₀₁₂₃₄₅₆₇₈₉₊₋₍₎");
     static const QString superscripts = QStringLiteral("⁰¹²³⁴⁵⁶⁷⁸⁹⁺⁻⁽⁾");
     static const QString normal = QStringLiteral("0123456789+-()");
@@ -17,7 +18,8 @@ QChar shifted(QChar c, TextRun::Shift shift) {
 
 } // namespace
 
-void append(RichText& rich, const QString& text, TextRun::Shift shift) {
+void append(RichText& rich, const QString& text, TextRun::Shift shift)
+{
     if (text.isEmpty())
         return;
     if (!rich.isEmpty() && rich.last().shift == shift)
@@ -26,7 +28,8 @@ void append(RichText& rich, const QString& text, TextRun::Shift shift) {
         rich.append({text, shift});
 }
 
-QString plainText(const RichText& rich) {
+QString plainText(const RichText& rich)
+{
     QString text;
     for (const TextRun& run : rich) {
         if (run.shift == TextRun::Shift::Base) {

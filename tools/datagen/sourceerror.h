@@ -11,7 +11,9 @@ class SourceError : public std::runtime_error {
 public:
     explicit SourceError(const QString& message)
         : std::runtime_error(message.toStdString())
-        , m_message(message) {}
+        , m_message(message)
+    {
+    }
 
     const QString& message() const { return m_message; }
 

@@ -6,7 +6,8 @@
 
 namespace ionora::datagen {
 
-QStringList readTerms(const QString& text, const QString& fileName) {
+QStringList readTerms(const QString& text, const QString& fileName)
+{
     QStringList lines = text.split(QRegularExpression(QStringLiteral("\r\n|\r|\n")));
     while (!lines.isEmpty() && lines.last().trimmed().isEmpty())
         lines.removeLast();

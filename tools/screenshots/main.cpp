@@ -11,7 +11,6 @@
 #include <QApplication>
 #include <QDir>
 #include <QTest>
-
 #include <cstdio>
 
 namespace ionora::shots {
@@ -52,7 +51,8 @@ int main(int argc, char* argv[])
     QApplication app(argc, argv);
     setUpAppearance();
 
-    const QString outDir = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("screenshots");
+    const QString outDir =
+        argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("screenshots");
     QDir().mkpath(outDir);
 
     shots::SceneList scenes;
@@ -80,10 +80,10 @@ int main(int argc, char* argv[])
         const QString file = QDir(outDir).filePath(scene.name + QStringLiteral(".png"));
         if (catcher.runtimeError || !target || !target->grab().save(file)) {
             std::fprintf(stderr, "%s: failed%s\n", qPrintable(scene.name),
-                         catcher.runtimeError ? qPrintable(QStringLiteral(" (") +
-                                                           catcher.runtimeError->message() +
-                                                           QLatin1Char(')'))
-                                              : "");
+                         catcher.runtimeError
+                             ? qPrintable(QStringLiteral(" (") + catcher.runtimeError->message() +
+                                          QLatin1Char(')'))
+                             : "");
             ++failures;
             continue;
         }

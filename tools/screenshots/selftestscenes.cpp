@@ -27,26 +27,31 @@ QWidget* test(Startup& startup, const QStringList& presses)
 
 void addSelfTestScenes(SceneList& scenes)
 {
-    scenes.push_back({QStringLiteral("Form7-opened"), true,
-                      [](Startup& startup) { return test(startup, {}); }});
+    scenes.push_back({QStringLiteral("Form7-opened"), true, [](Startup& startup) {
+                          return test(startup, {});
+                      }});
     scenes.push_back({QStringLiteral("Form7-formula"), true, [](Startup& startup) {
                           return test(startup, {QStringLiteral("Command3")});
                       }});
-    scenes.push_back({QStringLiteral("Form7-name"), true, [](Startup& startup) {
-                          return test(startup, {QStringLiteral("Option4"), QStringLiteral("Command3")});
-                      }});
-    scenes.push_back({QStringLiteral("Form7-answer"), true, [](Startup& startup) {
-                          return test(startup, {QStringLiteral("Command3"), QStringLiteral("Command2")});
-                      }});
-    scenes.push_back({QStringLiteral("Form11"), true, [](Startup& startup) -> QWidget* {
-                          test(startup, {});
-                          for (QAction* action : startup.mainWindow()->findChild(QStringLiteral("Form7"))->menuCommands()) {
-                              if (action->objectName() == QLatin1String("xform11"))
-                                  action->trigger();
-                          }
-                          QApplication::processEvents();
-                          return nullptr;
-                      }});
+    scenes.push_back(
+        {QStringLiteral("Form7-name"), true, [](Startup& startup) {
+             return test(startup, {QStringLiteral("Option4"), QStringLiteral("Command3")});
+         }});
+    scenes.push_back(
+        {QStringLiteral("Form7-answer"), true, [](Startup& startup) {
+             return test(startup, {QStringLiteral("Command3"), QStringLiteral("Command2")});
+         }});
+    scenes.push_back(
+        {QStringLiteral("Form11"), true, [](Startup& startup) -> QWidget* {
+             test(startup, {});
+             for (QAction* action :
+                  startup.mainWindow()->findChild(QStringLiteral("Form7"))->menuCommands()) {
+                 if (action->objectName() == QLatin1String("xform11"))
+                     action->trigger();
+             }
+             QApplication::processEvents();
+             return nullptr;
+         }});
 }
 
 } // namespace ionora::shots

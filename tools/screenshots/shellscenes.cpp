@@ -6,8 +6,9 @@ namespace ionora::shots {
 
 void addShellScenes(SceneList& scenes)
 {
-    scenes.push_back({QStringLiteral("frmAgree"), false,
-                      [](Startup& startup) -> QWidget* { return startup.gate(); }});
+    scenes.push_back({QStringLiteral("frmAgree"), false, [](Startup& startup) -> QWidget* {
+                          return startup.gate();
+                      }});
     scenes.push_back({QStringLiteral("MDIForm1-frmWelcome"), true, {}});
 }
 
