@@ -163,8 +163,9 @@ void GateTest::layoutAndTexts()
     decline->click();
     QVERIFY(!accept->isChecked());
 
-    // Focus order: the terms, the options, then the buttons.
+    // The terms hold the focus; Tab goes on to the options, then the buttons.
     QWidget* text = control<QPlainTextEdit>(gate, "Text1");
+    QCOMPARE(gate->focusWidget(), text);
     QCOMPARE(nextTabStop(text), accept);
     QCOMPARE(nextTabStop(accept), decline);
     QCOMPARE(nextTabStop(decline), control<QPushButton>(gate, "Command1"));
