@@ -27,8 +27,7 @@ QAction* ChildForm::addMenuCommand(const QString& objectName, const QString& cap
 {
     auto* action = new QAction(caption, this);
     action->setObjectName(objectName);
-    connect(action, &QAction::triggered, this,
-            guarded([handler = std::move(handler)] { handler(); }));
+    connect(action, &QAction::triggered, this, guarded(std::move(handler)));
     m_menuCommands.append(action);
     return action;
 }

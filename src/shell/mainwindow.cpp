@@ -132,7 +132,6 @@ void MainWindow::openChild(const QString& name)
         else
             sub->show();
         m_mdiArea->setActiveSubWindow(sub);
-        updateMenus();
     });
 }
 
