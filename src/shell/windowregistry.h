@@ -29,6 +29,8 @@ private:
 void registerShellWindows(WindowRegistry& registry);
 void registerBuilderWindows(WindowRegistry& registry);
 void registerSelfTestWindows(WindowRegistry& registry);
+void registerPeriodicWindows(WindowRegistry& registry);
+void registerInfoWindows(WindowRegistry& registry);
 
 inline WindowRegistry allWindows()
 {
@@ -36,6 +38,8 @@ inline WindowRegistry allWindows()
     registerShellWindows(registry);
     registerBuilderWindows(registry);
     registerSelfTestWindows(registry);
+    registerPeriodicWindows(registry);
+    registerInfoWindows(registry);
     return registry;
 }
 

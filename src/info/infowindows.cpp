@@ -1,0 +1,7 @@
+#include "shell/windowregistry.h"
+
+namespace ionora {
+
+void registerInfoWindows(WindowRegistry& /*registry*/) {}
+
+} // namespace ionora

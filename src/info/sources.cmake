@@ -1,0 +1,3 @@
+target_sources(ionora_lib PRIVATE
+  info/infowindows.cpp
+)

@@ -1,0 +1,7 @@
+#include "shell/windowregistry.h"
+
+namespace ionora {
+
+void registerPeriodicWindows(WindowRegistry& /*registry*/) {}
+
+} // namespace ionora
