@@ -1,4 +1,3 @@
 target_sources(ionora_lib PRIVATE
   info/infowindows.cpp
-  info/openlink.cpp info/openlink.h
 )

@@ -1,4 +1,4 @@
-#include "info/openlink.h"
+#include "platform/openlink.h"
 #include "linkrecorder.h"
 #include "platform/appearance.h"
 
