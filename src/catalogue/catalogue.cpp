@@ -88,9 +88,11 @@ std::optional<QString> Catalogue::FindProductName(const QString& key) const
 QString Catalogue::StorePicturePath(const QString& prefix, const QString& text) const
 {
     const QString fileName = prefix + text + QStringLiteral(".bmp");
-    if (!isSafeFileNamePart(text))
-        throw RuntimeError(QStringLiteral("Bad file name"), fileName);
-    return QDir(m_installFolder).filePath(QStringLiteral("Store/") + fileName);
+    const QString store = dataPath(QStringLiteral("Store"));
+    // No file system takes a name longer than 255 bytes.
+    if (!isSafeFileNamePart(text) || fileName.toUtf8().size() > 255)
+        throw RuntimeError(QStringLiteral("Bad file name"), store, fileName);
+    return store + QLatin1Char('/') + fileName;
 }
 
 } // namespace ionora

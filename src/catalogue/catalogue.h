@@ -26,7 +26,8 @@ struct Catalogue {
     std::optional<QString> FindProductName(const QString& key) const;
 
     // <install>/Store/<prefix><text>.bmp. A code or key that would lead the path out
-    // of the Store folder, or that cannot stand in a file name, is a run-time error.
+    // of the Store folder, or that cannot stand in a file name (a character or its
+    // length), is a run-time error naming the Store folder and the name.
     QString StorePicturePath(const QString& prefix, const QString& text) const;
 
     const QString& installFolder() const { return m_installFolder; }
