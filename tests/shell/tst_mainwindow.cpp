@@ -99,6 +99,8 @@ private slots:
     void failingLoadEndsProgram();
     void missingProductsEndsStart_data();
     void missingProductsEndsStart();
+    void brokenCatalogueSaysWhere_data();
+    void brokenCatalogueSaysWhere();
 
 private:
     std::unique_ptr<InstallFolder> m_folder;
@@ -299,6 +301,35 @@ void MainWindowTest::missingProductsEndsStart()
     QCOMPARE(catcher.messages, QStringList{catcher.runtimeError->message()});
     QCOMPARE(catcher.endStatus, 1);
     QCOMPARE(startup.mainWindow()->findChild("frmWelcome"), nullptr);
+}
+
+void MainWindowTest::brokenCatalogueSaysWhere_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<QString>("message"); // %1: the file's path
+
+    QTest::newRow("open quote on line 3")
+        << "productsA.dat" << QByteArray("1151,\"one\"\r\n1152,\"two\"\r\n1153,\"three\r\n")
+        << "Bad record: %1 (line 3: unterminated quote)";
+    QTest::newRow("key without a name") << "productsA.dat" << QByteArray("1151,\"one\"\r\n1152\r\n")
+                                        << "Record cut short: %1 (record 2 has a key and no name)";
+}
+
+// The message shown names the failure, the file and where in the file it lies.
+void MainWindowTest::brokenCatalogueSaysWhere()
+{
+    QFETCH(QString, file);
+    QFETCH(QByteArray, content);
+    QFETCH(QString, message);
+    InstallFolder folder;
+    folder.write("agree.dat", "yes\r\n");
+    folder.write(file, content);
+    ReportCatcher catcher;
+    Startup startup(folder.path(), probeWindows());
+    startup.start();
+    QCOMPARE(catcher.messages, QStringList{message.arg(folder.filePath(file))});
+    QCOMPARE(catcher.endStatus, 1);
 }
 
 QTEST_MAIN(MainWindowTest)
