@@ -35,15 +35,21 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     void createActions();
     QAction* addMainCommand(const QString& objectName, const QString& caption);
     void addOpener(const QString& objectName, const QString& caption, const QString& window);
+    void followActiveChild();
+    void childStateChanged(QMdiSubWindow* sub);
     void updateMenus();
+    void updateTitle();
+    void fitRestoredWindow();
     QMdiSubWindow* subWindowOf(const QString& name) const;
 
     Module1& m_module;
+    QString m_title;
     WindowRegistry m_registry;
     QMdiArea* m_mdiArea;
     QList<QAction*> m_mainMenu;
