@@ -47,6 +47,14 @@ void ImageCell::mouseMoveEvent(QMouseEvent* event)
     drag->exec(Qt::MoveAction);
 }
 
+// The picture unscaled from the top-left corner, cut off at the cell's edges; nothing
+// else of a label is drawn, which keeps a table of 119 cells quick to show.
+void ImageCell::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.drawPixmap(0, 0, pixmap());
+}
+
 void ImageCell::mouseReleaseEvent(QMouseEvent* event)
 {
     m_pressed = false;

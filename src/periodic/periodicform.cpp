@@ -56,16 +56,20 @@ QImage placeholderImage()
     return face.paint();
 }
 
-// The pictures that belong to the window's design; they are drawn, not read, so that
-// nothing but the data can fail.
+// The pictures that belong to the window's design: drawn, not read, so that nothing
+// but the data can fail; drawn once, since they never change.
 struct DesignPictures {
-    QPixmap placeholder = QPixmap::fromImage(placeholderImage());
-    QPixmap blank = QPixmap::fromImage(blankCellImage());
-    QPixmap lanthanoids =
-        QPixmap::fromImage(markerCellImage(QStringLiteral("57-70"), QStringLiteral("*")));
-    QPixmap actinoids =
-        QPixmap::fromImage(markerCellImage(QStringLiteral("89-102"), QStringLiteral("**")));
+    QImage placeholder = placeholderImage();
+    QImage blank = blankCellImage();
+    QImage lanthanoids = markerCellImage(QStringLiteral("57-70"), QStringLiteral("*"));
+    QImage actinoids = markerCellImage(QStringLiteral("89-102"), QStringLiteral("**"));
 };
+
+const DesignPictures& designPictures()
+{
+    static const DesignPictures pictures;
+    return pictures;
+}
 
 void addLine(QWidget* form, const QString& array, int index, const PeriodicForm::GridLine& line)
 {
@@ -197,25 +201,27 @@ void PeriodicForm::buildControls()
     for (int i = 0; i < int(detachedRowLines().size()); ++i)
         addLine(this, QStringLiteral("Line2"), i, detachedRowLines()[i]);
 
-    const DesignPictures design;
+    const DesignPictures& design = designPictures();
+    const QPixmap placeholder = QPixmap::fromImage(design.placeholder);
+    const QPixmap blankCell = QPixmap::fromImage(design.blank);
     for (int n = 0; n <= CellCount; ++n) {
         auto* cell = new ImageCell(this);
         cell->setObjectName(memberName(QStringLiteral("Image1"), n));
         const QPoint at = cellPosition(n);
         placeTwips(cell, at.x(), at.y(), cellSize, cellSize);
         const bool blank = n >= firstBlankCell && n <= lastBlankCell;
-        cell->setPixmap(blank ? design.blank : design.placeholder);
+        cell->setPixmap(blank ? blankCell : placeholder);
         cell->setAccessibleName(QStringLiteral("cell %1, no element").arg(n));
         cell->setDraggable(n != 0);
         m_cells[n] = cell;
     }
 
-    const auto addMarker = [this](int index, int top, const QPixmap& picture,
+    const auto addMarker = [this](int index, int top, const QImage& picture,
                                   const QString& description) {
         auto* marker = new ImageCell(this);
         marker->setObjectName(memberName(QStringLiteral("Image4"), index));
         placeTwips(marker, markerColumn, top, cellSize, cellSize);
-        marker->setPixmap(picture);
+        marker->setPixmap(QPixmap::fromImage(picture));
         marker->setAccessibleName(description);
     };
     addMarker(1, periodTop(6), design.lanthanoids,

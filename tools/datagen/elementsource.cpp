@@ -2,6 +2,7 @@
 
 #include "datafile.h"
 #include "sourceerror.h"
+#include "sourcerow.h"
 
 #include <QRegularExpression>
 #include <array>
@@ -22,19 +23,9 @@ constexpr std::array categories{
     ElementCategory::Lanthanoid,      ElementCategory::Actinoid,
 };
 
-class RowReader {
+class RowReader : public SourceRow {
 public:
-    RowReader(const QString& fileName, int line)
-        : m_fileName(fileName)
-        , m_line(line)
-    {
-    }
-
-    [[noreturn]] void refuse(const QString& problem) const
-    {
-        throw SourceError(
-            QStringLiteral("%1 line %2: %3").arg(m_fileName).arg(m_line).arg(problem));
-    }
+    using SourceRow::SourceRow;
 
     Element read(const QStringList& fields) const
     {
@@ -44,7 +35,7 @@ public:
                        .arg(header)
                        .arg(fields.size()));
         Element element;
-        element.line = m_line;
+        element.line = line();
         element.number = readNumber(fields[0]);
         element.symbol = readSymbol(fields[1]);
         element.name = readName(fields[2]);
@@ -113,18 +104,7 @@ private:
         refuse(QStringLiteral("unknown category \"%1\"; the categories are: %2")
                    .arg(field, known.join(QStringLiteral(", "))));
     }
-
-    const QString& m_fileName;
-    int m_line;
 };
-
-QStringList splitRow(const QString& line)
-{
-    QStringList fields = line.split(QLatin1Char(','));
-    for (QString& field : fields)
-        field = field.trimmed();
-    return fields;
-}
 
 } // namespace
 
@@ -168,12 +148,12 @@ QList<Element> readElements(const QString& text, const QString& fileName)
             continue;
         const RowReader row(fileName, i + 1);
         if (!headerSeen) {
-            if (splitRow(line).join(QLatin1Char(',')) != header)
+            if (SourceRow::split(line).join(QLatin1Char(',')) != header)
                 row.refuse(QStringLiteral("the first row must be the header \"%1\"").arg(header));
             headerSeen = true;
             continue;
         }
-        Element element = row.read(splitRow(line));
+        Element element = row.read(SourceRow::split(line));
         if (const auto taken = byNumber.find(element.number); taken != byNumber.end())
             row.refuse(QStringLiteral("atomic number %1 is already on line %2")
                            .arg(element.number)
