@@ -13,7 +13,8 @@ const QString productsFile = QStringLiteral("productsA.dat");
 const QString cationsFile = QStringLiteral("elementsA.txt");
 const QString anionsFile = QStringLiteral("elementsB.txt");
 
-// A picture name must stay a plain file name inside the Store folder.
+} // namespace
+
 bool isSafeFileNamePart(const QString& text)
 {
     if (text.contains(QStringLiteral("..")))
@@ -26,8 +27,6 @@ bool isSafeFileNamePart(const QString& text)
     }
     return true;
 }
-
-} // namespace
 
 Catalogue::Catalogue(QString installFolder)
     : m_installFolder(std::move(installFolder))

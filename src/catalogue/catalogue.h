@@ -6,6 +6,11 @@
 
 namespace ionora {
 
+// A code, key or picture stem that names a picture file must leave a plain file name
+// inside its picture folder: no path separator, no "..", no character that a file
+// name cannot hold.
+bool isSafeFileNamePart(const QString& text);
+
 // The compound catalogue: the product records of productsA.dat and the ion codes of
 // elementsA.txt (cations) and elementsB.txt (anions and radicals), read from the
 // install folder. Tables are used from index 1; index 0 is never written.
