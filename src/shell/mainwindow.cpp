@@ -105,7 +105,6 @@ Qt::WindowFlags flagsFor(ChildForm::Frame frame)
         return Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
     case ChildForm::Frame::FixedDialog:
         return Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-               Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
                Qt::MSWindowsFixedSizeDialogHint;
     }
     return Qt::SubWindow;
@@ -141,6 +140,12 @@ void MainWindow::closeChild(ChildForm* form)
     // the next child, which brings its menu back.
     if (auto* sub = qobject_cast<QMdiSubWindow*>(form->parentWidget()))
         sub->close();
+}
+
+void MainWindow::closeChild(const QString& name)
+{
+    if (ChildForm* form = findChild(name))
+        closeChild(form);
 }
 
 void MainWindow::endProgram()

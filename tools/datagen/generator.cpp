@@ -56,6 +56,20 @@ QByteArray listing(const QList<Product>& products)
     return text.toUtf8();
 }
 
+// The administrator's registry file as the registry editor writes one: CR LF line
+// ends, the text as it stands.
+QByteArray registryFileBytes(const QString& text)
+{
+    QStringList lines = text.split(QLatin1Char('\n'));
+    for (QString& line : lines) {
+        if (line.endsWith(QLatin1Char('\r')))
+            line.chop(1);
+    }
+    while (!lines.isEmpty() && lines.last().isEmpty())
+        lines.removeLast();
+    return (lines.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")).toUtf8();
+}
+
 } // namespace
 
 void generate(const QString& dataFolder, const QString& installFolder)
@@ -66,6 +80,7 @@ void generate(const QString& dataFolder, const QString& installFolder)
     const QList<Product> products = buildProducts(ions, ionsPath);
     const QString termsPath = data.filePath(QStringLiteral("license.txt"));
     const QStringList terms = readTerms(readSource(termsPath), termsPath);
+    const QString registry = readSource(data.filePath(QStringLiteral("registry.reg")));
 
     QMap<QString, QByteArray> files;
     files.insert(QStringLiteral("elementsA.txt"), dataFileBytes(codes(ions.cations)));
@@ -74,6 +89,7 @@ void generate(const QString& dataFolder, const QString& installFolder)
     files.insert(QStringLiteral("catalogue.tsv"), listing(products));
     files.insert(QStringLiteral("license.txt"), dataFileBytes(terms));
     files.insert(QStringLiteral("agree.dat"), dataFileBytes({QStringLiteral("no")}));
+    files.insert(QStringLiteral("registry.reg"), registryFileBytes(registry));
 
     const FormulaPainter painter;
     QMap<QString, QImage> pictures;

@@ -4,7 +4,7 @@
 
 namespace ionora::datagen {
 
-// Reads the sources in dataFolder (ions.csv and license.txt) and writes the whole of
+// Reads the sources in dataFolder (ions.csv, license.txt and registry.reg) and writes the whole of
 // the installation data into installFolder. Every source is checked and every picture
 // drawn before the first file is written, so a refused source leaves the folder as it
 // was. Failures throw a SourceError.

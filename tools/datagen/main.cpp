@@ -19,7 +19,7 @@ int main(int argc, char* argv[])
         "sources in the data folder."));
     parser.addHelpOption();
     parser.addPositionalArgument(QStringLiteral("data"),
-                                 QStringLiteral("folder of ions.csv and license.txt"));
+                                 QStringLiteral("folder of ions.csv, license.txt and registry.reg"));
     parser.addPositionalArgument(QStringLiteral("install"),
                                  QStringLiteral("install folder to write"));
     parser.process(app);
