@@ -3,6 +3,7 @@
 #include "module1.h"
 #include "platform/apptitle.h"
 #include "platform/errorguard.h"
+#include "platform/fonts.h"
 #include "platform/geometry.h"
 #include "platform/registryfile.h"
 #include "settings.h"
@@ -45,6 +46,7 @@ AboutForm::AboutForm(Shell& shell)
     icon->resize(icon->pixmap().size());
 
     QLabel* title = addLabel(QStringLiteral("lblTitle"), QString(), 1650, 240, 3135, 480);
+    title->setFont(sansFont(12, true));
     QLabel* version = addLabel(QStringLiteral("lblVersion"), QString(), 1650, 780, 4095, 225);
     QLabel* description =
         addLabel(QStringLiteral("lblDescription"), QString(), 1650, 1125, 2895, 1050);

@@ -102,10 +102,11 @@ Qt::WindowFlags flagsFor(ChildForm::Frame frame)
     case ChildForm::Frame::ControlBox:
         return Qt::SubWindow;
     case ChildForm::Frame::NoControlBox:
-        return Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
     case ChildForm::Frame::FixedDialog:
-        return Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-               Qt::MSWindowsFixedSizeDialogHint;
+        // The program's fixed dialog frames have no control box; openChild fixes
+        // their size. The fixed-size dialog hint is not given, since the sub-window
+        // answers it with a system menu and a close button.
+        return Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
     }
     return Qt::SubWindow;
 }
