@@ -289,6 +289,7 @@ void AboutTest::okBringsWelcomeBack()
 
 void AboutTest::enterOnSystemInfoPressesIt()
 {
+    m_folder->remove("registry.reg");
     AboutForm* about = openAbout();
     QVERIFY(about);
     QPushButton* sysInfo = about->findChild<QPushButton*>("cmdSysInfo");
