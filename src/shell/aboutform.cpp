@@ -5,6 +5,7 @@
 #include "platform/errorguard.h"
 #include "platform/fonts.h"
 #include "platform/geometry.h"
+#include "platform/openlink.h"
 #include "platform/registryfile.h"
 #include "settings.h"
 #include "shell.h"
@@ -77,8 +78,7 @@ AboutForm::AboutForm(Shell& shell)
     setWindowTitle(QStringLiteral("About ") + applicationTitle());
     description->setText(makerBlock());
     disclaimer->setText(QString(settings::distributionNotice));
-    link->setText(QString(settings::makerWebAddress));
-    link->adjustSize();
+    makeLinkLabel(link, QString(settings::makerWebAddress), LinkBackground::AsLaidOut);
 }
 
 QString AboutForm::registryPath() const

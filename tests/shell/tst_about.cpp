@@ -1,5 +1,7 @@
 #include "installfolder.h"
+#include "linkrecorder.h"
 #include "platform/appearance.h"
+#include "platform/openlink.h"
 #include "platform/registryfile.h"
 #include "recordingregistry.h"
 #include "reportcatcher.h"
@@ -86,6 +88,7 @@ private slots:
     void okBringsWelcomeBack();
     void enterOnSystemInfoPressesIt();
     void catalogueRemovedWhileOpenEnds();
+    void linkOpensItsText();
 
     void startSysInfo_data();
     void startSysInfo();
@@ -312,6 +315,29 @@ void AboutTest::catalogueRemovedWhileOpenEnds()
     QVERIFY(m_catcher->runtimeError);
     QVERIFY(m_catcher->runtimeError->file().endsWith("elementsB.txt"));
     QCOMPARE(m_catcher->endStatus, 1);
+}
+
+void AboutTest::linkOpensItsText()
+{
+    test::LinkRecorder browser;
+    AboutForm* about = openAbout();
+    QVERIFY(about);
+    QLabel* link = about->findChild<QLabel*>("lblLink");
+    QVERIFY(isLinkLabel(link));
+    QCOMPARE(link->palette().color(QPalette::WindowText), QColor(0, 0, 255));
+    QVERIFY(link->font().underline());
+    QCOMPARE(link->size(), link->sizeHint());
+
+    QTest::mouseClick(link, Qt::LeftButton);
+    QCOMPARE(browser.opened(), QStringList{QString(settings::makerWebAddress)});
+
+    // What it opens is what it shows at the time.
+    setLinkText(link, QStringLiteral("https://www.example.org/other"));
+    QTest::mouseClick(link, Qt::LeftButton);
+    QCOMPARE(browser.opened(), (QStringList{QString(settings::makerWebAddress),
+                                            QStringLiteral("https://www.example.org/other")}));
+    QCOMPARE(m_main->findChild("frmAbout"), about);
+    QVERIFY(m_catcher->messages.isEmpty());
 }
 
 // StartSysInfo over a registry file written in a temporary install folder. In the
