@@ -107,11 +107,11 @@ Qt::WindowFlags flagsFor(ChildForm::Frame frame)
     case ChildForm::Frame::ControlBox:
         return Qt::SubWindow;
     case ChildForm::Frame::NoControlBox:
-        return Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
     case ChildForm::Frame::FixedDialog:
-        return Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-               Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
-               Qt::MSWindowsFixedSizeDialogHint;
+        // The program's fixed dialog frames have no control box; openChild fixes
+        // their size. The fixed-size dialog hint is not given, since the sub-window
+        // answers it with a system menu and a close button.
+        return Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
     }
     return Qt::SubWindow;
 }
@@ -148,6 +148,12 @@ void MainWindow::closeChild(ChildForm* form)
     // the next child, which brings its menu back.
     if (auto* sub = qobject_cast<QMdiSubWindow*>(form->parentWidget()))
         sub->close();
+}
+
+void MainWindow::closeChild(const QString& name)
+{
+    if (ChildForm* form = findChild(name))
+        closeChild(form);
 }
 
 void MainWindow::endProgram()

@@ -26,6 +26,7 @@ public:
 
     void openChild(const QString& name) override;
     void closeChild(ChildForm* form) override;
+    void closeChild(const QString& name) override;
     void endProgram() override;
     Module1& module() override { return m_module; }
 

@@ -60,6 +60,20 @@ QByteArray listing(const QList<Product>& products)
     return text.toUtf8();
 }
 
+// The administrator's registry file as the registry editor writes one: CR LF line
+// ends, the text as it stands.
+QByteArray registryFileBytes(const QString& text)
+{
+    QStringList lines = text.split(QLatin1Char('\n'));
+    for (QString& line : lines) {
+        if (line.endsWith(QLatin1Char('\r')))
+            line.chop(1);
+    }
+    while (!lines.isEmpty() && lines.last().isEmpty())
+        lines.removeLast();
+    return (lines.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")).toUtf8();
+}
+
 } // namespace
 
 void generate(const QString& dataFolder, const QString& installFolder)
@@ -72,6 +86,7 @@ void generate(const QString& dataFolder, const QString& installFolder)
     const QStringList terms = readTerms(readSource(termsPath), termsPath);
     const QString elementsPath = data.filePath(QStringLiteral("elements.csv"));
     const QList<Element> elements = readElements(readSource(elementsPath), elementsPath);
+    const QString registry = readSource(data.filePath(QStringLiteral("registry.reg")));
 
     QMap<QString, QByteArray> files;
     files.insert(QStringLiteral("elementsA.txt"), dataFileBytes(codes(ions.cations)));
@@ -86,6 +101,7 @@ void generate(const QString& dataFolder, const QString& installFolder)
     files.insert(QStringLiteral("elements2.dat"),
                  dataFileBytes(elementRecords(elements, lastOfFirstElementFile + 1, ElementCount)));
     files.insert(QStringLiteral("elements.tsv"), elementListing(elements));
+    files.insert(QStringLiteral("registry.reg"), registryFileBytes(registry));
 
     const FormulaPainter painter;
     QMap<QString, QImage> pictures;

@@ -19,7 +19,8 @@ int main(int argc, char* argv[])
                        "terms of use) from the sources in the data folder."));
     parser.addHelpOption();
     parser.addPositionalArgument(
-        QStringLiteral("data"), QStringLiteral("folder of ions.csv, elements.csv and license.txt"));
+        QStringLiteral("data"),
+        QStringLiteral("folder of ions.csv, elements.csv, license.txt and registry.reg"));
     parser.addPositionalArgument(QStringLiteral("install"),
                                  QStringLiteral("install folder to write"));
     parser.process(app);
