@@ -237,16 +237,17 @@ void PlatformTest::errorDetailIsCapped_data()
     QTest::addColumn<QString>("detail");
     QTest::addColumn<QString>("shown");
 
-    const QString hundred = QString(99, 'x') + 'y';
+    // Sixty characters fit the message box's line on any screen.
+    const QString longest = QString(59, 'x') + 'y';
     QTest::newRow("short detail in full") << "line 3: unterminated quote"
                                           << "line 3: unterminated quote";
-    QTest::newRow("100 characters in full") << hundred << hundred;
-    QTest::newRow("101 characters cut") << hundred + 'z' << hundred + QChar(0x2026);
+    QTest::newRow("60 characters in full") << longest << longest;
+    QTest::newRow("61 characters cut") << longest + 'z' << longest + QChar(0x2026);
     QTest::newRow("10 MB cut") << QString(10 * 1024 * 1024, 'k') + "tail"
-                               << QString(100, 'k') + QChar(0x2026);
+                               << QString(60, 'k') + QChar(0x2026);
     QTest::newRow("a character of two halves is not split")
-        << QString(99, 'x') + QString::fromUtf16(u"\U0001F600") + "z"
-        << QString(99, 'x') + QChar(0x2026);
+        << QString(59, 'x') + QString::fromUtf16(u"\U0001F600") + "z"
+        << QString(59, 'x') + QChar(0x2026);
     QTest::newRow("no detail") << QString() << QString();
 }
 
@@ -278,7 +279,7 @@ void PlatformTest::reportShowsCappedDetail()
         written = capture.text();
     }
     const QString line =
-        "Bad file name: /opt/ionora/Store (C" + QString(99, '7') + QChar(0x2026) + ")";
+        "Bad file name: /opt/ionora/Store (C" + QString(59, '7') + QChar(0x2026) + ")";
     QCOMPARE(catcher.messages, QStringList{line});
     QCOMPARE(QString::fromUtf8(written), QStringLiteral("Ionora: ") + line + '\n');
     QCOMPARE(catcher.endStatus, std::optional<int>(1));
