@@ -187,6 +187,10 @@ void PlatformTest::pictures_data()
     QTest::newRow("BMP cut to 300 bytes") << bmp.left(300) << "Bad picture";
     QTest::newRow("BMP colour table cut") << indexed.left(200) << "Bad picture";
     QTest::newRow("BMP headers cut") << bmp.left(30) << "Bad picture";
+    QByteArray huge = bmp;
+    qToLittleEndian(qint32(0x7FFFFFFF), huge.data() + 18);
+    qToLittleEndian(qint32(0x7FFFFFFF), huge.data() + 22);
+    QTest::newRow("BMP declaring more pixels than any file holds") << huge << "Bad picture";
     QTest::newRow("JPEG cut short") << jpeg.left(jpeg.size() - 40) << "Bad picture";
     QTest::newRow("not a picture") << QByteArray("1151,lithium fluoride\r\n") << "Bad picture";
     QTest::newRow("empty file") << QByteArray() << "Bad picture";
