@@ -150,8 +150,9 @@ void PlatformTest::randomValuesStayInRange()
     QVERIFY2(statistic < 60, qPrintable(QString::number(statistic)));
 }
 
-// The self-test seeds from the clock and opens on the first problem of the order: over
-// many seeds that first problem must be any of the 449 alike.
+// The self-test seeds from the clock and opens on the first problem of its order, which
+// is the first draw after the seeding: over many seeds it must be any of the 449 alike.
+// The draw alone is taken, as a skewed source could leave a whole fill waiting for ever.
 void PlatformTest::firstProblemSpreadsOverSeeds()
 {
     constexpr int seeds = ionora::ProblemTotal * 20;
