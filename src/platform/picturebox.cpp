@@ -8,6 +8,7 @@
 #include <QImageReader>
 #include <QMouseEvent>
 #include <QtEndian>
+#include <limits>
 
 namespace ionora {
 
@@ -20,6 +21,16 @@ quint32 little32(const QByteArray& bytes, qsizetype at)
 quint16 little16(const QByteArray& bytes, qsizetype at)
 {
     return qFromLittleEndian<quint16>(bytes.constData() + at);
+}
+
+// The pixel data's start plus rows of rowBytes each; more than any file holds when the
+// headers declare a size beyond counting.
+qint64 pixelsEnd(qint64 pixelsAt, qint64 rowBytes, qint64 rows)
+{
+    constexpr qint64 beyond = std::numeric_limits<qint64>::max();
+    if (rowBytes != 0 && rows > (beyond - pixelsAt) / rowBytes)
+        return beyond;
+    return pixelsAt + rowBytes * rows;
 }
 
 // The bytes a BMP file needs for all of its pixels, from its headers; 0 when the
@@ -35,7 +46,7 @@ qint64 bmpBytesNeeded(const QByteArray& bytes)
         if (bytes.size() < fileHeader + 12)
             return 0;
         const qint64 rowBytes = (qint64(little16(bytes, 18)) * little16(bytes, 24) + 31) / 32 * 4;
-        return pixelsAt + rowBytes * little16(bytes, 20);
+        return pixelsEnd(pixelsAt, rowBytes, little16(bytes, 20));
     }
     if (infoSize < 40 || bytes.size() < fileHeader + 40)
         return 0;
@@ -50,7 +61,7 @@ qint64 bmpBytesNeeded(const QByteArray& bytes)
     if (compression == rle8 || compression == rle4)
         return pixelsAt + imageSize;
     const qint64 rowBytes = (qAbs(width) * bitsPerPixel + 31) / 32 * 4;
-    return pixelsAt + rowBytes * qAbs(height);
+    return pixelsEnd(pixelsAt, rowBytes, qAbs(height));
 }
 
 // A JPEG picture ends with its end-of-image marker after its last scan: one cut short

@@ -6,7 +6,7 @@ namespace {
 
 // A detail may quote a field of a data file, which can be of any length: the message
 // box and the line on standard error show its beginning only.
-constexpr qsizetype detailLimit = 100;
+constexpr qsizetype detailLimit = 60;
 
 QString readableDetail(const QString& detail)
 {

@@ -3,6 +3,7 @@
 #include "elementcells.h"
 #include "elementsource.h"
 #include "formula.h"
+#include "formulapainter.h"
 #include "installfolder.h"
 #include "ionsource.h"
 #include "naming.h"
@@ -130,6 +131,34 @@ bool inkOnEdge(const QImage& image)
            hasInk(image.copy(image.width() - 1, 0, 1, image.height()));
 }
 
+// The smallest rectangle holding every pixel in which the two pictures differ; with a
+// blank second picture, the ink of the first.
+QRect differenceBox(const QImage& image, const QImage& other)
+{
+    QRect box;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            if (image.pixel(x, y) != other.pixel(x, y))
+                box |= QRect(x, y, 1, 1);
+        }
+    }
+    return box;
+}
+
+QRect inkBox(const QImage& image)
+{
+    QImage blank(image.size(), QImage::Format_RGB32);
+    blank.fill(Qt::white);
+    return differenceBox(image, blank);
+}
+
+RichText run(const QString& text, TextRun::Shift shift = TextRun::Shift::Base)
+{
+    RichText rich;
+    append(rich, text, shift);
+    return rich;
+}
+
 QStringList dataLines(const QByteArray& bytes)
 {
     QStringList lines = QString::fromLatin1(bytes).split(QStringLiteral("\r\n"));
@@ -186,6 +215,7 @@ private slots:
     void shippedElementRows();
     void elementWeightsRise();
     void elementCategoriesFollowTheTable();
+    void teacherAddsOneElementIon();
 
     // The command line
     void commandLineRefusalLeavesFolderAlone_data();
@@ -197,6 +227,9 @@ private slots:
     void everyBuilderPairHasRecordAndPictures();
     void everyRecordHasFormulaPicture();
     void everyPictureDecodesAndFits();
+    void storePicturesShowTheirIons();
+    void shiftedTextIsSmallAndOffTheBaseLine_data();
+    void shiftedTextIsSmallAndOffTheBaseLine();
     void listingMatchesRecords();
     void termsAndAgreement();
     void logos_data();
@@ -243,6 +276,17 @@ void DatagenTest::compoundFormula_data()
     QTest::addRow("oxalate counted") << cation("Al", 3) << anion("C2O4", -2) << "Al₂(C₂O₄)₃";
     QTest::addRow("diatomic cation's own subscript is no count")
         << cation("Hg2", 2) << anion("Cl", -1) << "Hg₂Cl₂";
+    // An ion of one element is polyatomic all the same: counted, it takes parentheses.
+    QTest::addRow("diatomic cation counted in parentheses")
+        << cation("Hg2", 2) << anion("N", -3) << "(Hg₂)₃N₂";
+    QTest::addRow("diatomic cation and radical both counted")
+        << cation("Hg2", 2) << anion("PO4", -3) << "(Hg₂)₃(PO₄)₂";
+    QTest::addRow("diatomic anion counted in parentheses")
+        << cation("Al", 3) << anion("O2", -2) << "Al₂(O₂)₃";
+    QTest::addRow("diatomic anion once without parentheses")
+        << cation("Na", 1) << anion("O2", -2) << "Na₂O₂";
+    QTest::addRow("diatomic anion with an equal charge")
+        << cation("Ba", 2) << anion("O2", -2) << "BaO₂";
 }
 
 void DatagenTest::compoundFormula()
@@ -286,6 +330,8 @@ void DatagenTest::ionPictureText_data()
                                           << "Pb(IV)";
     QTest::addRow("mercury") << cation("Hg", 2, "mercury", true) << "Hg²⁺"
                              << "Hg(II)";
+    QTest::addRow("mercury(I): numeral of one atom") << cation("Hg2", 2, "mercury", true) << "Hg₂²⁺"
+                                                     << "Hg₂(I)";
 }
 
 void DatagenTest::ionPictureText()
@@ -322,6 +368,9 @@ void DatagenTest::compoundName_data()
                                  << "manganese(VII) oxide";
     QTest::addRow("mercury carries its numeral")
         << cation("Hg", 2, "mercury", true) << anion("NO3", -1, "nitrate") << "mercury(II) nitrate";
+    QTest::addRow("mercury(I) numeral names one atom's charge")
+        << cation("Hg2", 2, "mercury", true) << anion("Cl", -1, "chloride")
+        << "mercury(I) chloride";
     QTest::addRow("no numeral for a metal of one charge")
         << cation("Mg", 2, "magnesium") << anion("O", -2, "oxide") << "magnesium oxide";
     QTest::addRow("ammonium has no numeral")
@@ -807,6 +856,17 @@ void DatagenTest::elementCategoriesFollowTheTable()
         QVERIFY2(element.category == expected,
                  qPrintable(element.symbol + " is " + categoryName(element.category)));
     }
+// A teacher adds mercury(I), an ion of two atoms of one element, to the sources.
+void DatagenTest::teacherAddsOneElementIon()
+{
+    const QString text =
+        applyEdits(shippedIons(), {{QString(), QStringLiteral("cation,25,35,Hg2,+2,mercury,yes")}});
+    const QList<Product> products = buildProducts(readIons(text, "ions.csv"), "ions.csv");
+    const auto nitride = std::find_if(products.begin(), products.end(),
+                                      [](const Product& p) { return p.key == "3555"; });
+    QVERIFY(nitride != products.end());
+    QCOMPARE(nitride->name, "mercury(I) nitride");
+    QCOMPARE(plainText(nitride->formula), "(Hg₂)₃N₂");
 }
 
 void DatagenTest::commandLineRefusalLeavesFolderAlone_data()
@@ -955,6 +1015,83 @@ void DatagenTest::everyPictureDecodesAndFits()
     }
 }
 
+// Each Store picture is the drawing of what its name stands for: an ion with its charge,
+// the ion without it, or the formula of a record's compound.
+void DatagenTest::storePicturesShowTheirIons()
+{
+    const IonTable ions = readIons(shippedIons(), "ions.csv");
+    const QList<Product> products = buildProducts(ions, "ions.csv");
+    const FormulaPainter painter;
+    const QDir store(InstallFolder::generatedFolder() + "/Store");
+    QList<std::pair<QString, RichText>> pictures;
+    for (const QList<Ion>* list : {&ions.cations, &ions.anions}) {
+        for (const Ion& ion : *list) {
+            pictures.append({"C" + ion.code, chargedIon(ion)});
+            pictures.append({"F" + ion.code, unchargedIon(ion)});
+        }
+    }
+    for (const Product& product : products)
+        pictures.append(
+            {"F" + product.key, ionora::datagen::compoundFormula(product.cation, product.anion)});
+    for (const auto& [name, shows] : pictures) {
+        const QImage picture = QImage(store.filePath(name + ".bmp"), "BMP");
+        QVERIFY2(picture.convertToFormat(QImage::Format_RGB32) == painter.paint(shows),
+                 qPrintable(name + ".bmp does not show " + plainText(shows)));
+    }
+}
+
+// Where the painter puts a raised or lowered run: its ink set against the ink of the
+// symbol before it, and its size against the same text on the base line.
+void DatagenTest::shiftedTextIsSmallAndOffTheBaseLine_data()
+{
+    QTest::addColumn<QString>("symbol");
+    QTest::addColumn<QString>("shifted");
+    QTest::addColumn<bool>("raised");
+
+    QTest::addRow("charge raised") << "Fe"
+                                   << "3+" << true;
+    QTest::addRow("single charge raised") << "Na"
+                                          << "+" << true;
+    QTest::addRow("negative charge raised") << "SO" << QString(QChar(0x2212)) << true;
+    QTest::addRow("count lowered") << "H"
+                                   << "2" << false;
+    QTest::addRow("count of two digits lowered") << "C"
+                                                 << "12" << false;
+}
+
+void DatagenTest::shiftedTextIsSmallAndOffTheBaseLine()
+{
+    QFETCH(QString, symbol);
+    QFETCH(QString, shifted);
+    QFETCH(bool, raised);
+
+    const FormulaPainter painter;
+    RichText rich = run(symbol);
+    append(rich, shifted, raised ? TextRun::Shift::Super : TextRun::Shift::Sub);
+    const QRect base = inkBox(painter.paint(run(symbol)));
+    const QRect added = differenceBox(painter.paint(rich), painter.paint(run(symbol)));
+    QVERIFY(!base.isEmpty() && !added.isEmpty());
+    const QString where = QStringLiteral("symbol rows %1-%2, shifted text rows %3-%4")
+                              .arg(base.top())
+                              .arg(base.bottom())
+                              .arg(added.top())
+                              .arg(added.bottom());
+    if (raised) {
+        // A charge stands clear of the base line, in the upper half of the symbol.
+        QVERIFY2(added.bottom() < base.bottom() - base.height() / 4, qPrintable(where));
+        QVERIFY2(added.center().y() < base.center().y(), qPrintable(where));
+    } else {
+        // A count hangs below the base line.
+        QVERIFY2(added.bottom() > base.bottom(), qPrintable(where));
+        QVERIFY2(added.center().y() > base.center().y(), qPrintable(where));
+    }
+    const QRect fullSize = inkBox(painter.paint(run(shifted)));
+    QVERIFY2(added.width() < fullSize.width() * 0.8,
+             qPrintable(QStringLiteral("%1 pixels wide, %2 at full size")
+                            .arg(added.width())
+                            .arg(fullSize.width())));
+}
+
 void DatagenTest::listingMatchesRecords()
 {
     const QString folder = InstallFolder::generatedFolder();
@@ -1080,4 +1217,6 @@ void DatagenTest::elementListingMatchesRecords()
 }
 
 QTEST_GUILESS_MAIN(DatagenTest)
+// The pictures are drawn again here, which takes the fonts of a GUI application.
+QTEST_MAIN(DatagenTest)
 #include "tst_datagen.moc"

@@ -150,8 +150,9 @@ void PlatformTest::randomValuesStayInRange()
     QVERIFY2(statistic < 60, qPrintable(QString::number(statistic)));
 }
 
-// The self-test seeds from the clock and opens on the first problem of the order: over
-// many seeds that first problem must be any of the 449 alike.
+// The self-test seeds from the clock and opens on the first problem of its order, which
+// is the first draw after the seeding: over many seeds it must be any of the 449 alike.
+// The draw alone is taken, as a skewed source could leave a whole fill waiting for ever.
 void PlatformTest::firstProblemSpreadsOverSeeds()
 {
     constexpr int seeds = ionora::ProblemTotal * 20;
@@ -187,6 +188,10 @@ void PlatformTest::pictures_data()
     QTest::newRow("BMP cut to 300 bytes") << bmp.left(300) << "Bad picture";
     QTest::newRow("BMP colour table cut") << indexed.left(200) << "Bad picture";
     QTest::newRow("BMP headers cut") << bmp.left(30) << "Bad picture";
+    QByteArray huge = bmp;
+    qToLittleEndian(qint32(0x7FFFFFFF), huge.data() + 18);
+    qToLittleEndian(qint32(0x7FFFFFFF), huge.data() + 22);
+    QTest::newRow("BMP declaring more pixels than any file holds") << huge << "Bad picture";
     QTest::newRow("JPEG cut short") << jpeg.left(jpeg.size() - 40) << "Bad picture";
     QTest::newRow("not a picture") << QByteArray("1151,lithium fluoride\r\n") << "Bad picture";
     QTest::newRow("empty file") << QByteArray() << "Bad picture";
@@ -237,16 +242,17 @@ void PlatformTest::errorDetailIsCapped_data()
     QTest::addColumn<QString>("detail");
     QTest::addColumn<QString>("shown");
 
-    const QString hundred = QString(99, 'x') + 'y';
+    // Sixty characters fit the message box's line on any screen.
+    const QString longest = QString(59, 'x') + 'y';
     QTest::newRow("short detail in full") << "line 3: unterminated quote"
                                           << "line 3: unterminated quote";
-    QTest::newRow("100 characters in full") << hundred << hundred;
-    QTest::newRow("101 characters cut") << hundred + 'z' << hundred + QChar(0x2026);
+    QTest::newRow("60 characters in full") << longest << longest;
+    QTest::newRow("61 characters cut") << longest + 'z' << longest + QChar(0x2026);
     QTest::newRow("10 MB cut") << QString(10 * 1024 * 1024, 'k') + "tail"
-                               << QString(100, 'k') + QChar(0x2026);
+                               << QString(60, 'k') + QChar(0x2026);
     QTest::newRow("a character of two halves is not split")
-        << QString(99, 'x') + QString::fromUtf16(u"\U0001F600") + "z"
-        << QString(99, 'x') + QChar(0x2026);
+        << QString(59, 'x') + QString::fromUtf16(u"\U0001F600") + "z"
+        << QString(59, 'x') + QChar(0x2026);
     QTest::newRow("no detail") << QString() << QString();
 }
 
@@ -278,7 +284,7 @@ void PlatformTest::reportShowsCappedDetail()
         written = capture.text();
     }
     const QString line =
-        "Bad file name: /opt/ionora/Store (C" + QString(99, '7') + QChar(0x2026) + ")";
+        "Bad file name: /opt/ionora/Store (C" + QString(59, '7') + QChar(0x2026) + ")";
     QCOMPARE(catcher.messages, QStringList{line});
     QCOMPARE(QString::fromUtf8(written), QStringLiteral("Ionora: ") + line + '\n');
     QCOMPARE(catcher.endStatus, std::optional<int>(1));

@@ -31,6 +31,14 @@ bool isPolyatomic(const QString& markup)
     return atoms > 1;
 }
 
+int chargePerAtom(const Ion& ion)
+{
+    const std::optional<QList<Atom>> atoms = parseMarkup(ion.markup);
+    if (atoms && atoms->size() == 1 && ion.charge % atoms->front().count == 0)
+        return ion.charge / atoms->front().count;
+    return ion.charge;
+}
+
 Ratio lowestRatio(int cationCharge, int anionCharge)
 {
     const int positive = std::abs(cationCharge);
@@ -60,7 +68,7 @@ RichText unchargedIon(const Ion& ion)
 {
     RichText rich = ionFormula(ion.markup);
     if (ion.multivalent)
-        append(rich, QLatin1Char('(') + stockNumeral(ion.charge) + QLatin1Char(')'));
+        append(rich, QLatin1Char('(') + stockNumeral(chargePerAtom(ion)) + QLatin1Char(')'));
     return rich;
 }
 

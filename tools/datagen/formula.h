@@ -22,6 +22,10 @@ std::optional<QList<Atom>> parseMarkup(const QString& markup);
 // compound holds more than one of it.
 bool isPolyatomic(const QString& markup);
 
+// The charge each atom of a one-element ion carries, which its Stock numeral names:
+// Hg₂²⁺ is mercury(I). Any other ion's whole charge.
+int chargePerAtom(const Ion& ion);
+
 // How many cations and anions make one neutral formula unit, in lowest terms.
 struct Ratio {
     int cations = 0;

@@ -126,8 +126,9 @@ private:
         if (field.isEmpty())
             refuse(QStringLiteral("name is missing"));
         for (const QChar c : field) {
-            // productsA.dat is read as Latin-1, and a name cannot hold the quote that
-            // encloses it.
+            // productsA.dat is written in Latin-1 (the program reads it as Windows-1252,
+            // which agrees on every printable Latin-1 character), and a name cannot hold
+            // the quote that encloses it.
             if (c.unicode() > 0xFF || !c.isPrint() || c == QLatin1Char('"'))
                 refuse(QStringLiteral("name \"%1\" holds the character \"%2\", which "
                                       "productsA.dat cannot carry")

@@ -1,5 +1,7 @@
 #include "naming.h"
 
+#include "formula.h"
+
 #include <array>
 #include <cstdlib>
 
@@ -18,7 +20,7 @@ QString ionName(const Ion& ion)
     // Only the ion's own name is lowered: the numeral stays in capitals.
     QString name = ion.name.simplified().toLower();
     if (ion.multivalent)
-        name += QLatin1Char('(') + stockNumeral(ion.charge) + QLatin1Char(')');
+        name += QLatin1Char('(') + stockNumeral(chargePerAtom(ion)) + QLatin1Char(')');
     return name;
 }
 

@@ -9,7 +9,8 @@ namespace ionora::datagen {
 QString stockNumeral(int charge);
 
 // The ion's name in lower case; a multivalent metal's name carries its charge as a
-// Stock numeral right after it, with no blank: "iron(III)".
+// Stock numeral right after it, with no blank: "iron(III)", and for an ion of two
+// atoms of the metal the charge of one: "mercury(I)" for Hg₂²⁺.
 QString ionName(const Ion& ion);
 
 // Cation name, one blank, anion name: "iron(III) sulfate", "ammonium dichromate".
