@@ -1,5 +1,6 @@
 #include "cationradicalform.h"
 
+#include "platform/clickwatcher.h"
 #include "platform/errorguard.h"
 #include "platform/picturebox.h"
 
@@ -83,7 +84,8 @@ CationRadicalForm::CationRadicalForm(Shell& shell)
     : BuilderForm(shell, design())
 {
     for (int row = 0; row < ListRows; ++row) {
-        connect(partnerList().picture(row), &PictureBox::clicked, this,
+        auto* watcher = new ClickWatcher(partnerList().picture(row));
+        connect(watcher, &ClickWatcher::clicked, this,
                 guarded([this, row] { writeLine(partnerList().code(row)); }));
     }
 }

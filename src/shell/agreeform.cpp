@@ -187,7 +187,9 @@ bool AgreeForm::load()
     m_terms->setPlainText(terms);
     centreOnScreen();
     show();
-    // Shown, the window has its frame: the frame, title bar included, is centred.
+    // The frame, title bar included, is what is centred; where the window manager
+    // adds the frame only after showing, moveEvent centres it again.
+    m_framedCentred = frameGeometry() != geometry();
     centreOnScreen();
     m_terms->setFocus();
     return true;
@@ -197,6 +199,15 @@ void AgreeForm::centreOnScreen()
 {
     if (const QScreen* screen = QGuiApplication::primaryScreen())
         move(pos() + screen->availableGeometry().center() - frameGeometry().center());
+}
+
+void AgreeForm::moveEvent(QMoveEvent* event)
+{
+    QWidget::moveEvent(event);
+    if (!m_framedCentred && isVisible() && frameGeometry() != geometry()) {
+        m_framedCentred = true;
+        centreOnScreen();
+    }
 }
 
 void AgreeForm::next()

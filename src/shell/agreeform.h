@@ -27,6 +27,7 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     bool focusNextPrevChild(bool next) override;
 
@@ -46,6 +47,7 @@ private:
     QRadioButton* m_decline = nullptr;
     QList<QWidget*> m_focusOrder;
     bool m_leaving = false;
+    bool m_framedCentred = false; // centred with the frame the window manager added
 };
 
 // The agree.dat that start-up reads: the user's own copy when there is one, else

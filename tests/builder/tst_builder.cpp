@@ -17,6 +17,7 @@
 #include <QMenuBar>
 #include <QRadioButton>
 #include <QRegularExpression>
+#include <QScreen>
 #include <QTest>
 #include <functional>
 
@@ -232,11 +233,25 @@ int heightTwips(QWidget* form, const QString& frame)
     return control<QGroupBox>(form, frame)->height() * 15;
 }
 
-// The number of text lines drawn from the top-left corner of the window: bands one
+// What the screen shows of a window at this moment, after the repaints already asked
+// for and without painting anything again: the offscreen screen hands back what the
+// window last put on it. A window's own grab() would repaint it whole and so could
+// not see a repaint that was never asked for.
+QImage shownImage(QWidget* form)
+{
+    QCoreApplication::processEvents();
+    QWidget* top = form->window();
+    const QPoint at = form->mapTo(top, QPoint(0, 0));
+    return top->screen()
+        ->grabWindow(top->winId(), at.x(), at.y(), form->width(), form->height())
+        .toImage();
+}
+
+// The number of text lines shown from the top-left corner of the window: bands one
 // line high, from the top, that hold dark pixels.
 int inkedLines(QWidget* form)
 {
-    const QImage image = form->grab().toImage();
+    const QImage image = shownImage(form);
     const int lineHeight = QFontMetrics(form->font()).height();
     int lines = 0;
     for (int band = 0; band < 6; ++band) {
@@ -335,6 +350,8 @@ private slots:
     void missingData_data();
     void missingData();
     void writingSurface();
+    void pictureClicks_data();
+    void pictureClicks();
     void reopeningStartsAfresh_data();
     void reopeningStartsAfresh();
     void menus_data();
@@ -951,7 +968,7 @@ void BuilderTest::writingSurface()
     click(4);
     click(2);
     QCOMPARE(form->writtenLines(), QStringList({code(0), code(4), code(2)}));
-    QCOMPARE(inkedLines(form), 3);
+    QTRY_COMPARE(inkedLines(form), 3);
     // A click writes and does nothing else: the row is not chosen.
     QVERIFY(chosen(form, "Option2(0)"));
     QVERIFY(!compoundShown(form));
@@ -960,17 +977,17 @@ void BuilderTest::writingSurface()
     s.activate("frmWelcome");
     s.activate("Form2");
     QVERIFY(s.isActive("Form2"));
-    QCOMPARE(inkedLines(form), 3);
+    QTRY_COMPARE(inkedLines(form), 3);
 
     press(form, "Command2");
     QVERIFY(form->writtenLines().isEmpty());
-    QCOMPARE(inkedLines(form), 0);
+    QTRY_COMPARE(inkedLines(form), 0);
     QCOMPARE(tables.CompoundKey, tables.CationCode[1] + code(0));
 
     // Writing starts again at the top-left corner.
     click(6);
     QCOMPARE(form->writtenLines(), QStringList{code(6)});
-    QCOMPARE(inkedLines(form), 1);
+    QTRY_COMPARE(inkedLines(form), 1);
     QVERIFY(compoundShown(form));
 
     // "Radicals" leaves the lines; "Cations" clears them.
@@ -979,8 +996,51 @@ void BuilderTest::writingSurface()
     QCOMPARE(form->writtenLines(), QStringList({code(6), code(1)}));
     press(form, "Command1");
     QVERIFY(form->writtenLines().isEmpty());
-    QCOMPARE(inkedLines(form), 0);
+    QTRY_COMPARE(inkedLines(form), 0);
     QVERIFY(s.catcher.messages.isEmpty());
+}
+
+void BuilderTest::pictureClicks_data()
+{
+    QTest::addColumn<int>("button");
+    QTest::addColumn<QStringList>("events"); // as the mouse delivers them to the picture
+    QTest::addColumn<int>("clicks");
+
+    const int left = Qt::LeftButton;
+    const int right = Qt::RightButton;
+    const QStringList click{"press", "release"};
+    const QStringList doubleClick{"press", "release", "double", "release"};
+    QTest::newRow("left click") << left << click << 1;
+    QTest::newRow("double-click counts once") << left << doubleClick << 1;
+    QTest::newRow("two clicks") << left << click + click << 2;
+    QTest::newRow("right click is no click") << right << click << 0;
+    QTest::newRow("right double-click") << right << doubleClick << 0;
+    QTest::newRow("released off the picture") << left << QStringList{"press", "release away"} << 0;
+    QTest::newRow("pressed, not released") << left << QStringList{"press"} << 0;
+}
+
+// A click on a radical picture is a left press and release on that picture.
+void BuilderTest::pictureClicks()
+{
+    QFETCH(int, button);
+    QFETCH(QStringList, events);
+    QFETCH(int, clicks);
+    Session s;
+    auto* form = qobject_cast<CationRadicalForm*>(s.open(builder("Form2")));
+    QVERIFY(form);
+    auto* picture = control<PictureBox>(form, "Picture3(2)");
+    const QPoint inside = picture->rect().center();
+    const QPoint away = picture->rect().bottomRight() + QPoint(20, 20);
+    const auto pressed = Qt::MouseButton(button);
+    for (const QString& event : events) {
+        if (event == "press")
+            QTest::mousePress(picture, pressed, {}, inside);
+        else if (event == "double")
+            QTest::mouseDClick(picture, pressed, {}, inside);
+        else
+            QTest::mouseRelease(picture, pressed, {}, event == "release" ? inside : away);
+    }
+    QCOMPARE(form->writtenLines(), QStringList(clicks, s.catalogue().AnionCode[6 + 2]));
 }
 
 void BuilderTest::reopeningStartsAfresh_data()

@@ -8,6 +8,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
+#include <QMouseEvent>
 
 namespace ionora::shots {
 
@@ -36,6 +37,18 @@ void chooseFromMenuBar(Startup& startup, const QString& actionName)
     QApplication::processEvents();
 }
 
+// A left click in the middle of a picture, as the mouse delivers it.
+void clickPicture(QWidget* picture)
+{
+    const QPointF centre = QRectF(picture->rect()).center();
+    QMouseEvent press(QEvent::MouseButtonPress, centre, picture->mapToGlobal(centre),
+                      Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QMouseEvent release(QEvent::MouseButtonRelease, centre, picture->mapToGlobal(centre),
+                        Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(picture, &press);
+    QCoreApplication::sendEvent(picture, &release);
+}
+
 QWidget* run(Startup& startup, const BuilderSteps& steps)
 {
     openFromMainMenu(startup, steps.opener);
@@ -46,7 +59,7 @@ QWidget* run(Startup& startup, const BuilderSteps& steps)
         clickButton(form, name);
     for (const QString& name : steps.pictures) {
         if (auto* picture = form->findChild<PictureBox*>(name))
-            emit picture->clicked();
+            clickPicture(picture);
     }
     if (!steps.menuCommand.isEmpty())
         chooseFromMenuBar(startup, steps.menuCommand);
