@@ -159,7 +159,8 @@ RegistryFile RegistryFile::parse(const QByteArray& bytes)
         const int firstLine = static_cast<int>(i) + 1;
         QString line = lines[i].trimmed().toString();
         // Long hex values go on over lines that end in a backslash.
-        while (line.endsWith(u'\\') && line.contains(u'=') && i + 1 < lines.size()) {
+        const bool valueLine = line.contains(u'=');
+        while (valueLine && line.endsWith(u'\\') && i + 1 < lines.size()) {
             line.chop(1);
             line += lines[++i].trimmed();
         }

@@ -63,6 +63,15 @@ void writeTool(const QString& path, const QString& marker)
     QVERIFY(file.setPermissions(file.permissions() | QFileDevice::ExeOwner));
 }
 
+// Every label of the box as "name: text", to see that nothing changed.
+QStringList labelTexts(const QWidget* form)
+{
+    QStringList texts;
+    for (const QLabel* label : form->findChildren<QLabel*>())
+        texts.append(label->objectName() + QStringLiteral(": ") + label->text());
+    return texts;
+}
+
 QByteArray registryFile(const QString& body)
 {
     return (QStringLiteral("Windows Registry Editor Version 5.00\r\n\r\n") + body).toUtf8();
@@ -452,9 +461,7 @@ void AboutTest::systemInfoButton()
     AboutForm* about = openAbout();
     QVERIFY(about);
     QCOMPARE(about->registryPath(), m_folder->filePath("registry.reg"));
-    QList<QPair<QString, QString>> before;
-    for (const QLabel* label : about->findChildren<QLabel*>())
-        before.append({label->objectName(), label->text()});
+    const QStringList before = labelTexts(about);
 
     QTest::mouseClick(about->findChild<QPushButton*>("cmdSysInfo"), Qt::LeftButton);
 
@@ -465,10 +472,7 @@ void AboutTest::systemInfoButton()
         QCOMPARE(m_catcher->messages, QStringList{unavailable});
     }
     QCOMPARE(m_main->findChild("frmAbout"), about);
-    QList<QPair<QString, QString>> after;
-    for (const QLabel* label : about->findChildren<QLabel*>())
-        after.append({label->objectName(), label->text()});
-    QCOMPARE(after, before);
+    QCOMPARE(labelTexts(about), before);
     QCOMPARE(m_main->findChild("frmWelcome"), nullptr);
     QVERIFY(!m_catcher->endStatus);
 }
