@@ -18,6 +18,11 @@ inline constexpr QLatin1StringView makerStreet{"100 Example Street"};
 inline constexpr QLatin1StringView makerCityLine{"Springfield, ST 00000"};
 inline constexpr QLatin1StringView makerTelephone{"(555) 555-0123"};
 
+// The help screen's first item: the terms on which the program is passed on, in brief
+// (the terms of use say it in full).
+inline constexpr QLatin1StringView distributionNotice{
+    "1. Ionora is free. You may copy it and give it away without charge."};
+
 // The maker's web site (About box) and its catalogue of other software (help screen).
 inline constexpr QLatin1StringView makerWebAddress{"https://www.example.org/ionora"};
 inline constexpr QLatin1StringView makerCatalogueAddress{"https://www.example.org/software"};

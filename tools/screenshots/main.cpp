@@ -42,6 +42,9 @@ void addBuilderScenes(SceneList&) {}
 #ifndef IONORA_HAS_SELFTEST_SCENES
 void addSelfTestScenes(SceneList&) {}
 #endif
+#ifndef IONORA_HAS_INFO_SCENES
+void addInfoScenes(SceneList&) {}
+#endif
 
 } // namespace ionora::shots
 
@@ -59,6 +62,7 @@ int main(int argc, char* argv[])
     shots::addShellScenes(scenes);
     shots::addBuilderScenes(scenes);
     shots::addSelfTestScenes(scenes);
+    shots::addInfoScenes(scenes);
 
     int failures = 0;
     for (const shots::Scene& scene : scenes) {
