@@ -3,6 +3,7 @@
 #include "platform/geometry.h"
 
 #include <QLabel>
+#include <algorithm>
 
 namespace ionora {
 
@@ -19,7 +20,9 @@ QLabel* addInfoLabel(QWidget* form, const QString& name, const QFont& font, cons
     if (at.width > 0) {
         label->setWordWrap(true);
         const int width = twips(at.width);
-        const int height = at.height > 0 ? twips(at.height) : label->heightForWidth(width);
+        // The fonts served here run a little taller than the ones the layout was drawn
+        // for; a label never cuts off the last line of its text.
+        const int height = std::max(twips(at.height), label->heightForWidth(width));
         label->setGeometry(twips(at.left), twips(at.top), width, height);
     } else {
         label->move(twips(at.left), twips(at.top));
