@@ -1,13 +1,7 @@
 #include "info/bondingfigures.h"
-#include "installfolder.h"
-#include "reportcatcher.h"
-#include "shell/childform.h"
-#include "shell/mainwindow.h"
-#include "shell/startup.h"
+#include "startedprogram.h"
 
-#include <QAction>
 #include <QApplication>
-#include <QMenuBar>
 #include <benchmark/benchmark.h>
 
 // The information screens opened from the main menu, in process and offscreen.
@@ -24,60 +18,24 @@ constexpr InfoWindow resources{"mnuResources", "Form5", "mnuExit"};
 constexpr InfoWindow help{"mnuHelp", "frmhelp", "mnuExit"};
 constexpr InfoWindow introduction{"xform8", "Form8", "xForm8"};
 
-// The program at its welcome screen, with the terms accepted.
-class Session {
-public:
-    Session()
-        : m_startup((m_folder.write(QStringLiteral("agree.dat"), "yes\r\n"), m_folder.path()))
-    {
-        m_startup.start();
-    }
-
-    bool choose(const char* command)
-    {
-        ionora::MainWindow* main = m_startup.mainWindow();
-        const QList<QAction*> actions = main ? main->menuBar()->actions() : QList<QAction*>{};
-        const auto found = std::find_if(actions.begin(), actions.end(), [command](QAction* a) {
-            return a->objectName() == QLatin1String(command);
-        });
-        if (found == actions.end())
-            return false;
-        (*found)->trigger();
-        return true;
-    }
-
-    bool isOpen(const char* name) const
-    {
-        return m_startup.mainWindow() &&
-               m_startup.mainWindow()->findChild(QLatin1String(name)) != nullptr;
-    }
-
-    bool failed() const { return m_catcher.runtimeError.has_value(); }
-
-private:
-    ionora::test::InstallFolder m_folder;
-    ionora::test::ReportCatcher m_catcher;
-    ionora::Startup m_startup;
-};
-
 } // namespace
 
 // The window created (the resources window making its six link labels, the
 // introduction painting its two figures) and shown; closing it is not timed.
 static void BM_OpenInfoWindow(benchmark::State& state, InfoWindow window)
 {
-    Session session;
+    ionora::test::StartedProgram session;
     for (auto _ : state) {
-        session.choose(window.opener);
+        session.choose(QLatin1String(window.opener));
         QApplication::processEvents();
 
         state.PauseTiming();
-        const bool opened = session.isOpen(window.form);
-        session.choose(window.exit);
+        const bool opened = session.form(QLatin1String(window.form)) != nullptr;
+        session.choose(QLatin1String(window.exit));
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QApplication::processEvents();
         state.ResumeTiming();
-        if (!opened || session.failed()) {
+        if (!opened || session.catcher.runtimeError.has_value()) {
             state.SkipWithError("the window did not open");
             break;
         }

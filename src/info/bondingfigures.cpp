@@ -206,6 +206,14 @@ void drawEquation(QPainter& painter, qreal baseline, const QList<Token>& tokens,
     }
 }
 
+void drawAtoms(QPainter& painter, const QList<AtomDiagram>& atoms)
+{
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setRenderHint(QPainter::TextAntialiasing);
+    for (const AtomDiagram& diagram : atoms)
+        drawAtom(painter, diagram);
+}
+
 QPixmap blankFigure(QSize size)
 {
     QPixmap pixmap(size);
@@ -239,10 +247,7 @@ QPixmap paintFigure1()
 {
     QPixmap pixmap = blankFigure(figure1Size);
     QPainter painter(&pixmap);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setRenderHint(QPainter::TextAntialiasing);
-    for (const AtomDiagram& diagram : figure1Atoms())
-        drawAtom(painter, diagram);
+    drawAtoms(painter, figure1Atoms());
     return pixmap;
 }
 
@@ -250,10 +255,7 @@ QPixmap paintFigure2()
 {
     QPixmap pixmap = blankFigure(figure2Size);
     QPainter painter(&pixmap);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setRenderHint(QPainter::TextAntialiasing);
-    for (const AtomDiagram& diagram : figure2Atoms())
-        drawAtom(painter, diagram);
+    drawAtoms(painter, figure2Atoms());
 
     const QString na = QStringLiteral("Na");
     const QString cl = QStringLiteral("Cl");

@@ -1,13 +1,11 @@
 #include "info/openlink.h"
-#include "installfolder.h"
 #include "linkrecorder.h"
 #include "platform/appearance.h"
 #include "platform/picturebox.h"
-#include "reportcatcher.h"
 #include "shell/childform.h"
 #include "shell/mainwindow.h"
 #include "shell/settings.h"
-#include "shell/startup.h"
+#include "startedprogram.h"
 
 #include <QAction>
 #include <QApplication>
@@ -18,55 +16,20 @@
 #include <QTest>
 
 using namespace ionora;
-using ionora::test::InstallFolder;
 using ionora::test::LinkRecorder;
-using ionora::test::ReportCatcher;
+using ionora::test::StartedProgram;
 
 namespace {
 
-// The whole program, started with the terms accepted, in a main window as large as
-// the information screens are laid out for.
-class Session {
+// The program at its welcome screen, from which the main menu opens the windows.
+class Session : public StartedProgram {
 public:
-    Session()
-    {
-        folder.write("agree.dat", "yes\r\n");
-        startup = std::make_unique<Startup>(folder.path());
-        startup->start();
-        main()->showNormal();
-        main()->setGeometry(0, 0, 1280, 860);
-    }
-    ~Session()
-    {
-        startup.reset();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
-
-    MainWindow* main() const { return startup->mainWindow(); }
-    ChildForm* form(const QString& name) const { return main()->findChild(name); }
-
-    // Chooses a command of the menu bar as it stands.
-    bool choose(const QString& command) const
-    {
-        for (QAction* action : main()->menuBar()->actions()) {
-            if (action->objectName() == command) {
-                action->trigger();
-                return true;
-            }
-        }
-        return false;
-    }
-
     ChildForm* open(const QString& opener, const QString& name) const
     {
         if (!choose(opener))
             qFatal("no command %s on the menu bar", qPrintable(opener));
         return form(name);
     }
-
-    InstallFolder folder;
-    ReportCatcher catcher;
-    std::unique_ptr<Startup> startup;
 };
 
 QLabel* label(QWidget* form, const QString& name)
