@@ -1,3 +1,8 @@
 target_sources(ionora_lib PRIVATE
+  info/bondingfigures.cpp info/bondingfigures.h
+  info/helpform.cpp info/helpform.h
+  info/infolabel.cpp info/infolabel.h
   info/infowindows.cpp
+  info/introductionform.cpp info/introductionform.h
+  info/resourcesform.cpp info/resourcesform.h
 )

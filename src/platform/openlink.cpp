@@ -54,9 +54,6 @@ protected:
                 OpenLink(m_label->text());
             break;
         }
-        case QEvent::FontChange:
-            m_label->adjustSize();
-            break;
         default:
             break;
         }

@@ -24,6 +24,11 @@ inline constexpr QLatin1StringView distributionNotice{
     "Ionora is copyright (c) 2026 The Ionora Authors, who reserve all rights in it; it may "
     "not be distributed except whole, free of charge and with its terms of use."};
 
+// The help screen's first item: the terms on which the program is passed on, in brief
+// (the terms of use say it in full).
+inline constexpr QLatin1StringView helpFreeNotice{
+    "1. Ionora is free. You may copy it and give it away without charge."};
+
 // The maker's web site (About box) and its catalogue of other software (help screen).
 inline constexpr QLatin1StringView makerWebAddress{"https://www.example.org/ionora"};
 inline constexpr QLatin1StringView makerCatalogueAddress{"https://www.example.org/software"};

@@ -45,6 +45,9 @@ void addSelfTestScenes(SceneList&) {}
 #ifndef IONORA_HAS_PERIODIC_SCENES
 void addPeriodicScenes(SceneList&) {}
 #endif
+#ifndef IONORA_HAS_INFO_SCENES
+void addInfoScenes(SceneList&) {}
+#endif
 
 } // namespace ionora::shots
 
@@ -63,6 +66,7 @@ int main(int argc, char* argv[])
     shots::addBuilderScenes(scenes);
     shots::addSelfTestScenes(scenes);
     shots::addPeriodicScenes(scenes);
+    shots::addInfoScenes(scenes);
 
     int failures = 0;
     for (const shots::Scene& scene : scenes) {

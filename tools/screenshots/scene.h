@@ -27,6 +27,7 @@ void addShellScenes(SceneList& scenes);
 void addBuilderScenes(SceneList& scenes);
 void addSelfTestScenes(SceneList& scenes);
 void addPeriodicScenes(SceneList& scenes);
+void addInfoScenes(SceneList& scenes);
 
 // Helpers for scenes.
 void openFromMainMenu(Startup& startup, const QString& actionName);
