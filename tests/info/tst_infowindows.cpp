@@ -1,6 +1,6 @@
-#include "info/openlink.h"
 #include "linkrecorder.h"
 #include "platform/appearance.h"
+#include "platform/openlink.h"
 #include "platform/picturebox.h"
 #include "shell/childform.h"
 #include "shell/mainwindow.h"
