@@ -7,11 +7,27 @@
 // The periodic table window, opened from the main menu in process and offscreen,
 // against a copy of the generated install folder.
 
+namespace {
+
+// On every maximized child window the offscreen platform warns that it cannot pass
+// on size hints; writing that line to the terminal is no part of opening the window.
+void dropSizeHintWarnings()
+{
+    static const QtMessageHandler previous = qInstallMessageHandler(
+        [](QtMsgType type, const QMessageLogContext& context, const QString& message) {
+            if (!message.contains(QLatin1String("propagateSizeHints")))
+                previous(type, context, message);
+        });
+}
+
+} // namespace
+
 // "Periodic Table": both element files read, 118 pictures loaded, the 119 cells, the
 // markers, labels and grid lines made, and the window shown maximized. Closing it
 // again is not timed.
 static void BM_OpenPeriodicTable(benchmark::State& state)
 {
+    dropSizeHintWarnings();
     ionora::bench::StartedProgram program;
     for (auto _ : state) {
         program.choose("mnuStart");

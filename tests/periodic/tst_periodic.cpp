@@ -14,6 +14,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
+#include <QPointer>
 #include <QRegularExpression>
 #include <QTest>
 #include <functional>
@@ -708,12 +709,14 @@ void PeriodicTest::handling()
                              Qt::LeftButton, Qt::NoModifier);
             QApplication::sendEvent(widget, &move);
         }
-        // The drag's object lives until the event loop takes it back.
-        auto* drag = widget->findChild<QDrag*>();
-        QCOMPARE(drag != nullptr, drags);
+        // A drag that ran to its end leaves its object for the event loop to delete.
+        const QPointer<QDrag> drag = widget->findChild<QDrag*>();
+        QCOMPARE(!drag.isNull(), drags);
         if (drag) {
             QCOMPARE(drag->pixmap().size(), QSize(38, 38));
             QCOMPARE(drag->source(), static_cast<QObject*>(widget));
+            QCoreApplication::sendPostedEvents(drag, QEvent::DeferredDelete);
+            QVERIFY2(drag.isNull(), "the drag never ran");
         }
         QMouseEvent release(QEvent::MouseButtonRelease, away, widget->mapToGlobal(away),
                             Qt::LeftButton, Qt::NoButton, Qt::NoModifier);

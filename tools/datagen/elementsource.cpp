@@ -13,7 +13,6 @@ namespace ionora::datagen {
 namespace {
 
 const QString header = QStringLiteral("number,symbol,name,weight,category");
-constexpr int fieldCount = 5;
 
 constexpr std::array categories{
     ElementCategory::AlkaliMetal,     ElementCategory::AlkalineEarthMetal,
@@ -29,11 +28,7 @@ public:
 
     Element read(const QStringList& fields) const
     {
-        if (fields.size() != fieldCount)
-            refuse(QStringLiteral("expected %1 fields (%2), found %3")
-                       .arg(fieldCount)
-                       .arg(header)
-                       .arg(fields.size()));
+        expectFields(fields, header);
         Element element;
         element.line = line();
         element.number = readNumber(fields[0]);

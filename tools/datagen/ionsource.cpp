@@ -17,7 +17,6 @@ namespace ionora::datagen {
 namespace {
 
 const QString header = QStringLiteral("list,position,code,formula,charge,name,multivalent");
-constexpr int fieldCount = 7;
 constexpr int largestCharge = 9;
 
 QString listWord(IonList list)
@@ -31,11 +30,7 @@ public:
 
     Ion read(const QStringList& fields) const
     {
-        if (fields.size() != fieldCount)
-            refuse(QStringLiteral("expected %1 fields (%2), found %3")
-                       .arg(fieldCount)
-                       .arg(header)
-                       .arg(fields.size()));
+        expectFields(fields, header);
         Ion ion;
         ion.line = line();
         ion.list = readList(fields[0]);

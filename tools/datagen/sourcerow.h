@@ -24,6 +24,17 @@ public:
 
     int line() const { return m_line; }
 
+    // Refuses a row without the fields that the header names.
+    void expectFields(const QStringList& fields, const QString& header) const
+    {
+        const qsizetype count = header.count(QLatin1Char(',')) + 1;
+        if (fields.size() != count)
+            refuse(QStringLiteral("expected %1 fields (%2), found %3")
+                       .arg(count)
+                       .arg(header)
+                       .arg(fields.size()));
+    }
+
     // The row's fields, split at every comma, blanks around each dropped.
     static QStringList split(const QString& row)
     {
