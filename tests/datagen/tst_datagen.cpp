@@ -856,6 +856,8 @@ void DatagenTest::elementCategoriesFollowTheTable()
         QVERIFY2(element.category == expected,
                  qPrintable(element.symbol + " is " + categoryName(element.category)));
     }
+}
+
 // A teacher adds mercury(I), an ion of two atoms of one element, to the sources.
 void DatagenTest::teacherAddsOneElementIon()
 {
