@@ -1218,7 +1218,6 @@ void DatagenTest::elementListingMatchesRecords()
     QVERIFY(!readFile(folder + "/catalogue.tsv").contains("oganesson"));
 }
 
-QTEST_GUILESS_MAIN(DatagenTest)
 // The pictures are drawn again here, which takes the fonts of a GUI application.
 QTEST_MAIN(DatagenTest)
 #include "tst_datagen.moc"
