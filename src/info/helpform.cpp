@@ -1,9 +1,9 @@
 #include "helpform.h"
 
 #include "infolabel.h"
-#include "openlink.h"
 #include "platform/fonts.h"
 #include "platform/geometry.h"
+#include "platform/openlink.h"
 #include "shell/settings.h"
 
 #include <QLabel>
