@@ -12,7 +12,7 @@
 // again is not timed.
 static void BM_OpenPeriodicTable(benchmark::State& state)
 {
-    ionora::bench::StartedProgram program;
+    ionora::test::StartedProgram program;
     for (auto _ : state) {
         program.choose("mnuStart");
         QApplication::processEvents();
@@ -23,7 +23,7 @@ static void BM_OpenPeriodicTable(benchmark::State& state)
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QApplication::processEvents();
         state.ResumeTiming();
-        if (!opened || program.failed()) {
+        if (!opened || program.catcher.runtimeError.has_value()) {
             state.SkipWithError("the periodic table did not open");
             break;
         }
@@ -34,8 +34,8 @@ BENCHMARK(BM_OpenPeriodicTable)->Unit(benchmark::kMillisecond);
 // The load's reading alone: both files and every picture, no window.
 static void BM_ReadElementTable(benchmark::State& state)
 {
-    ionora::bench::StartedProgram program;
+    ionora::test::StartedProgram program;
     for (auto _ : state)
-        benchmark::DoNotOptimize(ionora::ElementTable::read(program.folder()));
+        benchmark::DoNotOptimize(ionora::ElementTable::read(program.folder.path()));
 }
 BENCHMARK(BM_ReadElementTable)->Unit(benchmark::kMillisecond);
