@@ -1,3 +1,4 @@
+#include "shell/childform.h"
 #include "startedprogram.h"
 
 #include <QAbstractButton>
@@ -26,7 +27,7 @@ constexpr Builder cationRadical{"xform2", "Form2", "xForm2"};
 // shown. Closing it again is not timed.
 static void BM_OpenBuilder(benchmark::State& state, Builder builder)
 {
-    ionora::bench::StartedProgram program;
+    ionora::test::StartedProgram program;
     for (auto _ : state) {
         program.choose(builder.opener);
         QApplication::processEvents();
@@ -37,7 +38,7 @@ static void BM_OpenBuilder(benchmark::State& state, Builder builder)
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QApplication::processEvents();
         state.ResumeTiming();
-        if (!opened || program.failed()) {
+        if (!opened || program.catcher.runtimeError.has_value()) {
             state.SkipWithError("the builder did not open");
             break;
         }
@@ -50,7 +51,7 @@ BENCHMARK_CAPTURE(BM_OpenBuilder, Form2, cationRadical)->Unit(benchmark::kMillis
 // the Store folder and shown, the name looked up among the product records.
 static void BM_ShowCompound(benchmark::State& state, Builder builder)
 {
-    ionora::bench::StartedProgram program;
+    ionora::test::StartedProgram program;
     program.choose(builder.opener);
     QWidget* form = program.form(builder.form);
     auto* show = form ? form->findChild<QAbstractButton*>(QStringLiteral("Command2")) : nullptr;
@@ -63,7 +64,7 @@ static void BM_ShowCompound(benchmark::State& state, Builder builder)
         show->click();
         QApplication::processEvents();
     }
-    if (program.failed())
+    if (program.catcher.runtimeError.has_value())
         state.SkipWithError("a run-time error was reported");
 }
 BENCHMARK_CAPTURE(BM_ShowCompound, Form3, cationAnion)->Unit(benchmark::kMicrosecond);

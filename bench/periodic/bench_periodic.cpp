@@ -7,28 +7,12 @@
 // The periodic table window, opened from the main menu in process and offscreen,
 // against a copy of the generated install folder.
 
-namespace {
-
-// On every maximized child window the offscreen platform warns that it cannot pass
-// on size hints; writing that line to the terminal is no part of opening the window.
-void dropSizeHintWarnings()
-{
-    static const QtMessageHandler previous = qInstallMessageHandler(
-        [](QtMsgType type, const QMessageLogContext& context, const QString& message) {
-            if (!message.contains(QLatin1String("propagateSizeHints")))
-                previous(type, context, message);
-        });
-}
-
-} // namespace
-
 // "Periodic Table": both element files read, 118 pictures loaded, the 119 cells, the
 // markers, labels and grid lines made, and the window shown maximized. Closing it
 // again is not timed.
 static void BM_OpenPeriodicTable(benchmark::State& state)
 {
-    dropSizeHintWarnings();
-    ionora::bench::StartedProgram program;
+    ionora::test::StartedProgram program;
     for (auto _ : state) {
         program.choose("mnuStart");
         QApplication::processEvents();
@@ -39,7 +23,7 @@ static void BM_OpenPeriodicTable(benchmark::State& state)
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QApplication::processEvents();
         state.ResumeTiming();
-        if (!opened || program.failed()) {
+        if (!opened || program.catcher.runtimeError.has_value()) {
             state.SkipWithError("the periodic table did not open");
             break;
         }
@@ -50,8 +34,8 @@ BENCHMARK(BM_OpenPeriodicTable)->Unit(benchmark::kMillisecond);
 // The load's reading alone: both files and every picture, no window.
 static void BM_ReadElementTable(benchmark::State& state)
 {
-    ionora::bench::StartedProgram program;
+    ionora::test::StartedProgram program;
     for (auto _ : state)
-        benchmark::DoNotOptimize(ionora::ElementTable::read(program.folder()));
+        benchmark::DoNotOptimize(ionora::ElementTable::read(program.folder.path()));
 }
 BENCHMARK(BM_ReadElementTable)->Unit(benchmark::kMillisecond);

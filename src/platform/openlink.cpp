@@ -1,13 +1,12 @@
 #include "openlink.h"
 
+#include "platform/clickwatcher.h"
 #include "platform/geometry.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QDesktopServices>
-#include <QEvent>
 #include <QLabel>
-#include <QMouseEvent>
 #include <QUrl>
 
 namespace ionora {
@@ -18,52 +17,6 @@ namespace {
 constexpr QRgb linkBlue = fromBgr(0xFF0000);
 
 const char linkLabelProperty[] = "ionoraLinkLabel";
-
-// Turns a left press and release on the same label into one opening of its text.
-// The second press of a double-click arrives together with a double-click event,
-// which cancels it, so that a double-click opens the link once.
-class LinkClick : public QObject {
-public:
-    explicit LinkClick(QLabel* label)
-        : QObject(label)
-        , m_label(label)
-    {
-        label->installEventFilter(this);
-    }
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (watched != m_label)
-            return false;
-        switch (event->type()) {
-        case QEvent::MouseButtonPress:
-            if (static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton)
-                m_pressed = true;
-            break;
-        case QEvent::MouseButtonDblClick:
-            m_pressed = false;
-            break;
-        case QEvent::MouseButtonRelease: {
-            const auto* mouse = static_cast<QMouseEvent*>(event);
-            if (mouse->button() != Qt::LeftButton)
-                break;
-            const bool click = m_pressed && m_label->rect().contains(mouse->position().toPoint());
-            m_pressed = false;
-            if (click)
-                OpenLink(m_label->text());
-            break;
-        }
-        default:
-            break;
-        }
-        return false;
-    }
-
-private:
-    QLabel* m_label;
-    bool m_pressed = false;
-};
 
 // What assistive tools see of a link label: a link named by its address, whose
 // press action opens it.
@@ -146,7 +99,8 @@ void makeLinkLabel(QLabel* label, const QString& address, LinkBackground backgro
 
     label->setCursor(Qt::PointingHandCursor);
     if (!clickWired)
-        new LinkClick(label);
+        QObject::connect(new ClickWatcher(label), &ClickWatcher::clicked, label,
+                         [label] { OpenLink(label->text()); });
     label->adjustSize();
 }
 

@@ -6,7 +6,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
-#include <QMouseEvent>
 #include <QtEndian>
 #include <limits>
 
@@ -124,13 +123,6 @@ void PictureBox::loadPicture(const QString& path)
 void PictureBox::clearPicture()
 {
     clear();
-}
-
-void PictureBox::mousePressEvent(QMouseEvent* event)
-{
-    if (event->button() == Qt::LeftButton)
-        emit clicked();
-    QLabel::mousePressEvent(event);
 }
 
 } // namespace ionora

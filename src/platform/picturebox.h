@@ -24,12 +24,6 @@ public:
     const QString& code() const { return m_code; }
     void setCode(const QString& code) { m_code = code; }
 
-signals:
-    void clicked();
-
-protected:
-    void mousePressEvent(QMouseEvent* event) override;
-
 private:
     QString m_code;
 };

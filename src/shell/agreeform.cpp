@@ -255,6 +255,16 @@ bool AgreeForm::focusNextPrevChild(bool next)
     return true;
 }
 
+// Some window managers keep a minimize button on every titled window whatever the
+// window asks for. A minimized gate would leave the student with no window at all,
+// so it comes straight back.
+void AgreeForm::changeEvent(QEvent* event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::WindowStateChange && isMinimized() && !m_leaving)
+        QMetaObject::invokeMethod(this, &QWidget::showNormal, Qt::QueuedConnection);
+}
+
 void AgreeForm::closeEvent(QCloseEvent* event)
 {
     // Only the gate's own buttons lead out of it.

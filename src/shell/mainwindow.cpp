@@ -134,11 +134,19 @@ void MainWindow::openChild(const QString& name)
             sub->setFixedSize(sub->sizeHint());
         connect(sub, &QMdiSubWindow::windowStateChanged, this,
                 [this, sub] { childStateChanged(sub); });
-        if (form->opening() == ChildForm::Opening::Maximized)
+        if (form->opening() == ChildForm::Opening::Maximized) {
             sub->showMaximized();
-        else
+            m_mdiArea->setActiveSubWindow(sub);
+        } else {
+            // While the active child is maximized the area would hand its maximized
+            // state on to the window it activates; this one opens in the normal
+            // state over it, and the maximized child stays as it is.
+            const bool handOn = !m_mdiArea->testOption(QMdiArea::DontMaximizeSubWindowOnActivation);
+            m_mdiArea->setOption(QMdiArea::DontMaximizeSubWindowOnActivation);
             sub->show();
-        m_mdiArea->setActiveSubWindow(sub);
+            m_mdiArea->setActiveSubWindow(sub);
+            m_mdiArea->setOption(QMdiArea::DontMaximizeSubWindowOnActivation, !handOn);
+        }
     });
 }
 

@@ -2,11 +2,10 @@
 #include "installfolder.h"
 #include "platform/appearance.h"
 #include "platform/picturebox.h"
-#include "reportcatcher.h"
 #include "shell/childform.h"
 #include "shell/mainwindow.h"
 #include "shell/module1.h"
-#include "shell/startup.h"
+#include "startedprogram.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -23,7 +22,6 @@
 
 using namespace ionora;
 using ionora::test::InstallFolder;
-using ionora::test::ReportCatcher;
 
 namespace {
 
@@ -67,40 +65,17 @@ QString member(const QString& array, int index)
 // The whole program, started with the terms accepted, from a fresh copy of the
 // generated install folder that a test may change first. The main window is as large
 // as the builders are laid out for.
-class Session {
+class Session : public test::StartedProgram {
 public:
-    explicit Session(const std::function<void(const InstallFolder&)>& prepare = {})
-    {
-        folder.write("agree.dat", "yes\r\n");
-        if (prepare)
-            prepare(folder);
-        startup = std::make_unique<Startup>(folder.path());
-        started = startup->start();
-        if (main()) {
-            main()->showNormal();
-            main()->setGeometry(0, 0, 1280, 860);
-        }
-    }
-    ~Session()
-    {
-        startup.reset();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
+    using StartedProgram::StartedProgram;
 
-    MainWindow* main() const { return startup->mainWindow(); }
-    Catalogue& catalogue() const { return startup->module().catalogue; }
-    ChildForm* form(const QString& name) const { return main()->findChild(name); }
+    Catalogue& catalogue() const { return module().catalogue; }
 
     // Chooses a command of the menu bar as it stands.
     void choose(const QString& command) const
     {
-        for (QAction* action : main()->menuBar()->actions()) {
-            if (action->objectName() == command) {
-                action->trigger();
-                return;
-            }
-        }
-        QFAIL(qPrintable(QStringLiteral("no command %1 on the menu bar").arg(command)));
+        if (!StartedProgram::choose(command))
+            QFAIL(qPrintable(QStringLiteral("no command %1 on the menu bar").arg(command)));
     }
 
     ChildForm* open(const Builder& b) const
@@ -121,11 +96,6 @@ public:
         QMdiSubWindow* sub = main()->mdiArea()->currentSubWindow();
         return sub && sub->widget() && sub->widget()->objectName() == name;
     }
-
-    InstallFolder folder;
-    ReportCatcher catcher;
-    std::unique_ptr<Startup> startup;
-    bool started = false;
 };
 
 template <typename T = QWidget> T* control(QWidget* form, const QString& name)
@@ -457,7 +427,7 @@ void BuilderTest::controls()
     QFETCH(QColor, text);
 
     Session s;
-    QVERIFY(s.started);
+    QVERIFY(s.started());
     const bool directions = window == QLatin1String("Form9") || window == QLatin1String("Form10");
     const Builder& b = builder(window == QLatin1String("Form9") ? QStringLiteral("Form3") : window);
     s.open(b);
@@ -506,7 +476,7 @@ void BuilderTest::openState()
     const Builder& b = builder(window);
 
     Session s;
-    QVERIFY(s.started);
+    QVERIFY(s.started());
     ChildForm* form = s.open(b);
     verifyOpenState(s, form, b);
     if (QTest::currentTestFailed())
@@ -929,7 +899,7 @@ void BuilderTest::missingData()
         if (!content.isNull())
             folder.write(file, content);
     });
-    QVERIFY(s.started);
+    QVERIFY(s.started());
     const QString path = expand(file, s.catalogue());
     const QString failingPath = expand(failing, s.catalogue());
     if (content.isNull())

@@ -9,11 +9,13 @@
 
 namespace ionora::test {
 
-StartedProgram::StartedProgram()
+StartedProgram::StartedProgram(const std::function<void(const InstallFolder&)>& prepare)
 {
     folder.write(QStringLiteral("agree.dat"), "yes\r\n");
+    if (prepare)
+        prepare(folder);
     m_startup = std::make_unique<Startup>(folder.path());
-    m_startup->start();
+    m_started = m_startup->start();
     if (MainWindow* window = main()) {
         window->showNormal();
         window->setGeometry(0, 0, 1280, 860);
@@ -29,6 +31,11 @@ StartedProgram::~StartedProgram()
 MainWindow* StartedProgram::main() const
 {
     return m_startup->mainWindow();
+}
+
+Module1& StartedProgram::module() const
+{
+    return m_startup->module();
 }
 
 ChildForm* StartedProgram::form(const QString& name) const

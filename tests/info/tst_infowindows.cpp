@@ -91,14 +91,17 @@ void InfoWindowsTest::windowOpensAndExits_data()
     QTest::addColumn<QString>("opener");
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("caption");
+    QTest::addColumn<bool>("overMaximized"); // the active window is maximized first
     QTest::addColumn<bool>("maximized");
     QTest::addColumn<QString>("exit");
     QTest::newRow("resources") << resourcesOpener << "Form5"
-                               << "Resources" << false << "mnuExit";
+                               << "Resources" << false << false << "mnuExit";
+    QTest::newRow("resources over a maximized window") << resourcesOpener << "Form5"
+                                                       << "Resources" << true << false << "mnuExit";
     QTest::newRow("help") << helpOpener << "frmhelp"
-                          << "Help 1 -- General Information" << true << "mnuExit";
+                          << "Help 1 -- General Information" << false << true << "mnuExit";
     QTest::newRow("introduction") << introductionOpener << "Form8"
-                                  << "Ionic Bonding" << true << "xForm8";
+                                  << "Ionic Bonding" << false << true << "xForm8";
 }
 
 void InfoWindowsTest::windowOpensAndExits()
@@ -106,17 +109,24 @@ void InfoWindowsTest::windowOpensAndExits()
     QFETCH(QString, opener);
     QFETCH(QString, name);
     QFETCH(QString, caption);
+    QFETCH(bool, overMaximized);
     QFETCH(bool, maximized);
     QFETCH(QString, exit);
     Session session;
-    // Over a window in the normal state, so that the window's own opening state shows.
-    session.main()->mdiArea()->currentSubWindow()->showNormal();
+    // The window's own opening state shows over a window in the normal state, and
+    // holds over a maximized one too.
+    QMdiSubWindow* active = session.main()->mdiArea()->currentSubWindow();
+    if (overMaximized)
+        active->showMaximized();
+    else
+        active->showNormal();
 
     ChildForm* form = session.open(opener, name);
     QVERIFY(form);
     auto* sub = qobject_cast<QMdiSubWindow*>(form->parentWidget());
     QCOMPARE(sub->windowTitle(), caption);
     QCOMPARE(sub->isMaximized(), maximized);
+    QCOMPARE(active->isMaximized(), overMaximized);
     QVERIFY(!(sub->windowFlags() & Qt::WindowSystemMenuHint));
     QVERIFY(!(sub->windowFlags() & Qt::WindowCloseButtonHint));
     QCOMPARE(form->palette().color(QPalette::Window), QColor(Qt::white));

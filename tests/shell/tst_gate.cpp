@@ -319,6 +319,10 @@ void GateTest::keysAndFrameDoNotLeave()
     QTest::keyClick(gate, Qt::Key_Escape);
     QVERIFY(!gate->close());
     QVERIFY(gate->isVisible());
+    // A window manager's minimize button does not put it out of reach either.
+    gate->showMinimized();
+    QTRY_VERIFY(!gate->isMinimized());
+    QVERIFY(gate->isVisible());
     QVERIFY(!catcher.endStatus);
     QVERIFY(!startup.mainWindow());
     QCOMPARE(folder->read("agree.dat"), QByteArray("no\r\n"));
