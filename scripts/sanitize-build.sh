@@ -1,0 +1,13 @@
+#!/usr/bin/env bash
+# Configures and builds the sanitizer tree build-sanitize/ (clang, AddressSanitizer,
+# UndefinedBehaviorSanitizer, the fuzz targets); extra arguments are passed to the build,
+# for example --target fuzz_products. scripts/test-sanitize.sh and scripts/fuzz.sh use it.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+scripts/install-deps.sh
+# Qt's offscreen platform asks D-Bus for nothing when told there is no session bus;
+# otherwise the D-Bus library's own allocations show up as leaks.
+export DBUS_SESSION_BUS_ADDRESS=disabled
+CC=clang CXX=clang++ cmake -S . -B build-sanitize -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+  -DIONORA_SANITIZE=ON -DIONORA_BUILD_BENCHMARKS=OFF
+cmake --build build-sanitize -j"$(nproc)" "$@"
