@@ -20,15 +20,15 @@ bool isLineEnd(char c)
 ReferenceReader::ReferenceReader(std::string bytes)
     : m_bytes(std::move(bytes))
 {
+    for (std::size_t i = 0; i < m_bytes.size(); ++i) {
+        if (!isBlank(m_bytes[i]) && !isLineEnd(m_bytes[i]))
+            m_contentEnd = i + 1;
+    }
 }
 
 bool ReferenceReader::atEnd() const
 {
-    for (std::size_t i = m_pos; i < m_bytes.size(); ++i) {
-        if (!isBlank(m_bytes[i]) && !isLineEnd(m_bytes[i]))
-            return false;
-    }
-    return true;
+    return m_pos >= m_contentEnd;
 }
 
 void ReferenceReader::takeLineEnd()

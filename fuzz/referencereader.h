@@ -32,6 +32,7 @@ private:
 
     std::string m_bytes;
     std::size_t m_pos = 0;
+    std::size_t m_contentEnd = 0; // one past the last byte that is no blank or line end
 };
 
 } // namespace ionora::fuzz
