@@ -1,4 +1,5 @@
 #include "platform/appearance.h"
+#include "platform/userfolder.h"
 #include "shell/startup.h"
 
 #include <QApplication>
@@ -8,6 +9,7 @@
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
+    ionora::nameApplication();
     ionora::setUpAppearance();
 
     const QString installFolder = QCoreApplication::applicationDirPath();

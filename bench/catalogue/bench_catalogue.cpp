@@ -1,5 +1,6 @@
 #include "catalogue/catalogue.h"
 #include "installfolder.h"
+#include "platform/runtimeerror.h"
 
 #include <benchmark/benchmark.h>
 
@@ -26,5 +27,44 @@ static void BM_FindProductName_last(benchmark::State& state)
         benchmark::DoNotOptimize(catalogue.FindProductName(key));
 }
 BENCHMARK(BM_FindProductName_last)->Unit(benchmark::kMicrosecond);
+
+// An oversized products file: the load must reach the capacity and refuse the file in
+// time that does not grow with what lies beyond it.
+static void loadOversizedProducts(benchmark::State& state, const QByteArray& products)
+{
+    const ionora::test::InstallFolder folder(ionora::test::InstallFolder::Content::Empty);
+    folder.write("productsA.dat", products);
+    ionora::Catalogue catalogue(folder.path());
+    for (auto _ : state) {
+        try {
+            catalogue.LoadProducts();
+            state.SkipWithError("the oversized file was accepted");
+            return;
+        } catch (const ionora::RuntimeError& error) {
+            benchmark::DoNotOptimize(error.failure());
+        }
+    }
+    state.SetBytesProcessed(state.iterations() * products.size());
+}
+
+static constexpr qsizetype tenMegabytes = 10 * 1024 * 1024;
+
+// 10 MB of records, refused at the 501st.
+static void BM_LoadProducts_10MBOfRecords(benchmark::State& state)
+{
+    QByteArray products;
+    products.reserve(tenMegabytes + 64);
+    for (int i = 1; products.size() < tenMegabytes; ++i)
+        products += QByteArray::number(i) + ",\"compound " + QByteArray::number(i) + "\"\r\n";
+    loadOversizedProducts(state, products);
+}
+BENCHMARK(BM_LoadProducts_10MBOfRecords)->Unit(benchmark::kMillisecond);
+
+// 10 MB of blank lines, then one field: the blank lines read as empty fields.
+static void BM_LoadProducts_10MBOfBlankLines(benchmark::State& state)
+{
+    loadOversizedProducts(state, QByteArray("\r\n").repeated(tenMegabytes / 2) + "k");
+}
+BENCHMARK(BM_LoadProducts_10MBOfBlankLines)->Unit(benchmark::kMillisecond);
 
 BENCHMARK_MAIN();

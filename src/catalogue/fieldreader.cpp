@@ -17,6 +17,26 @@ bool isLineEnd(char c)
     return c == '\r' || c == '\n';
 }
 
+// The data files are the original platform's 8-bit text, Windows-1252: Latin-1 except
+// for 0x80 to 0x9F, where it has the euro sign, dashes, curly quotes and a few letters.
+// The five bytes it leaves undefined keep their Latin-1 meaning.
+constexpr char16_t windows1252High[32] = {
+    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
+    0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
+    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,
+};
+
+QString decodeText(const char* bytes, qsizetype size)
+{
+    QString text(size, Qt::Uninitialized);
+    QChar* out = text.data();
+    for (qsizetype i = 0; i < size; ++i) {
+        const auto byte = static_cast<unsigned char>(bytes[i]);
+        out[i] = byte >= 0x80 && byte <= 0x9F ? QChar(windows1252High[byte - 0x80]) : QChar(byte);
+    }
+    return text;
+}
+
 } // namespace
 
 FieldReader::FieldReader(QString path)
@@ -28,15 +48,17 @@ FieldReader::FieldReader(QString path)
     if (!file.open(QIODevice::ReadOnly))
         throw RuntimeError(QStringLiteral("Cannot read file"), m_path, file.errorString());
     m_data = file.readAll();
+    // Found once, so that the end test before each record costs nothing however many
+    // blank lines follow.
+    m_contentEnd = m_data.size();
+    while (m_contentEnd > 0 &&
+           (isBlank(m_data[m_contentEnd - 1]) || isLineEnd(m_data[m_contentEnd - 1])))
+        --m_contentEnd;
 }
 
 bool FieldReader::atEnd() const
 {
-    for (qsizetype i = m_pos; i < m_data.size(); ++i) {
-        if (!isBlank(m_data[i]) && !isLineEnd(m_data[i]))
-            return false;
-    }
-    return true;
+    return !m_fieldFollows && m_pos >= m_contentEnd;
 }
 
 bool FieldReader::atLineEnd() const
@@ -60,7 +82,7 @@ void FieldReader::skipBlanks()
 
 QString FieldReader::readField()
 {
-    if (atEndOfFile())
+    if (atEndOfFile() && !m_fieldFollows)
         throw RuntimeError(QStringLiteral("Input past end of file"), m_path,
                            QStringLiteral("line %1").arg(m_line));
 
@@ -91,13 +113,16 @@ QString FieldReader::readField()
             --end;
     }
 
+    m_fieldFollows = false;
     if (m_pos < m_data.size()) {
-        if (m_data[m_pos] == ',')
+        if (m_data[m_pos] == ',') {
             ++m_pos;
-        else
+            m_fieldFollows = true;
+        } else {
             skipLineEnd();
+        }
     }
-    return QString(QLatin1StringView(m_data.constData() + start, end - start));
+    return decodeText(m_data.constData() + start, end - start);
 }
 
 QString FieldReader::readLine()
@@ -108,10 +133,11 @@ QString FieldReader::readLine()
     const qsizetype start = m_pos;
     while (m_pos < m_data.size() && !isLineEnd(m_data[m_pos]))
         ++m_pos;
-    const QByteArray line = m_data.mid(start, m_pos - start);
+    const qsizetype end = m_pos;
+    m_fieldFollows = false;
     if (atLineEnd())
         skipLineEnd();
-    return QString::fromLatin1(line);
+    return decodeText(m_data.constData() + start, end - start);
 }
 
 } // namespace ionora

@@ -9,15 +9,65 @@
 #include <QButtonGroup>
 #include <QCloseEvent>
 #include <QDir>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QSaveFile>
 #include <QScreen>
 
 namespace ionora {
+
+namespace {
+
+const QString agreeFile = QStringLiteral("agree.dat");
+
+// The user's own agree.dat; none where the system names no data folder for the user.
+QString ownCopy(const QString& userFolder)
+{
+    return userFolder.isEmpty() ? QString() : QDir(userFolder).filePath(agreeFile);
+}
+
+// agree.dat is replaced by renaming a new file over it, so its folder must take a
+// new file; an existing agree.dat that this user may not write is not replaced.
+bool canReplace(const QString& path)
+{
+    const QFileInfo file(path);
+    return QFileInfo(file.absolutePath()).isWritable() && (!file.exists() || file.isWritable());
+}
+
+// A replacement writes "agree.dat.XXXXXX" beside agree.dat and renames it; a process
+// killed in between leaves that file behind.
+void removeUnfinishedReplacements(const QString& path)
+{
+    const QFileInfo file(path);
+    const QRegularExpression unfinished(QRegularExpression::anchoredPattern(
+        QRegularExpression::escape(file.fileName()) + QStringLiteral("\\.[A-Za-z0-9]{6}")));
+    QDir folder = file.absoluteDir();
+    const QStringList names = folder.entryList(QDir::Files | QDir::Hidden | QDir::System);
+    for (const QString& name : names) {
+        if (unfinished.match(name).hasMatch())
+            folder.remove(name);
+    }
+}
+
+} // namespace
+
+QString acceptanceToRead(const QString& installFolder, const QString& userFolder)
+{
+    const QString own = ownCopy(userFolder);
+    return !own.isEmpty() && QFileInfo::exists(own) ? own : QDir(installFolder).filePath(agreeFile);
+}
+
+QString acceptanceToWrite(const QString& installFolder, const QString& userFolder)
+{
+    const QString read = acceptanceToRead(installFolder, userFolder);
+    const QString own = ownCopy(userFolder);
+    return read == own || own.isEmpty() || canReplace(read) ? read : own;
+}
 
 QString readAgreement(const QString& path)
 {
@@ -27,6 +77,8 @@ QString readAgreement(const QString& path)
 
 void writeAcceptance(const QString& path)
 {
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    removeUnfinishedReplacements(path);
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly) || file.write("yes\r\n") != 5 || !file.commit())
         throw RuntimeError(QStringLiteral("Cannot write file"), path, file.errorString());
@@ -41,9 +93,11 @@ QString readLicense(const QString& path)
     return text;
 }
 
-AgreeForm::AgreeForm(QString installFolder, std::function<void()> openMainWindow)
+AgreeForm::AgreeForm(QString installFolder, QString userFolder,
+                     std::function<void()> openMainWindow)
     : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
     , m_installFolder(std::move(installFolder))
+    , m_userFolder(std::move(userFolder))
     , m_openMainWindow(std::move(openMainWindow))
 {
     setObjectName(QStringLiteral("frmAgree"));
@@ -120,7 +174,7 @@ QString AgreeForm::filePath(const QString& name) const
 
 bool AgreeForm::load()
 {
-    if (readAgreement(filePath(QStringLiteral("agree.dat"))) != QLatin1String("no")) {
+    if (readAgreement(acceptanceToRead(m_installFolder, m_userFolder)) != QLatin1String("no")) {
         leave();
         return false;
     }
@@ -140,7 +194,7 @@ void AgreeForm::next()
         Program::end(0);
         return;
     }
-    writeAcceptance(filePath(QStringLiteral("agree.dat")));
+    writeAcceptance(acceptanceToWrite(m_installFolder, m_userFolder));
     leave();
 }
 

@@ -3,6 +3,7 @@
 #include "agreeform.h"
 #include "mainwindow.h"
 #include "platform/errorguard.h"
+#include "platform/userfolder.h"
 
 #include <QScreen>
 
@@ -18,7 +19,8 @@ Startup::~Startup() = default;
 
 bool Startup::start()
 {
-    m_gate = std::make_unique<AgreeForm>(m_module.installFolder(), [this] { openMainWindow(); });
+    m_gate = std::make_unique<AgreeForm>(m_module.installFolder(), userDataFolder(),
+                                         [this] { openMainWindow(); });
     return runGuarded([this] { m_gate->load(); });
 }
 

@@ -14,6 +14,7 @@ class MainWindow;
 // Owns the shared state and both top-level windows.
 class Startup {
 public:
+    // The user's own agree.dat, if any, is looked for in userDataFolder().
     Startup(QString installFolder, WindowRegistry registry = allWindows());
     ~Startup();
 

@@ -47,6 +47,8 @@ private slots:
     void capacity_data();
     void capacity();
     void recordCutShortIsAnError();
+    void lastRecordReadsLikeAnyOther_data();
+    void lastRecordReadsLikeAnyOther();
     void missingFileIsNamed_data();
     void missingFileIsNamed();
     void reloadLeavesTablesIdentical();
@@ -164,6 +166,45 @@ void CatalogueTest::recordCutShortIsAnError()
         QCOMPARE(error.failure(), QStringLiteral("Record cut short"));
         QCOMPARE(error.file(), folder.filePath("productsA.dat"));
         QVERIFY(error.detail().contains("record 2"));
+    }
+}
+
+// The same record gives the same answer whether it stands last or in the middle.
+void CatalogueTest::lastRecordReadsLikeAnyOther_data()
+{
+    QTest::addColumn<QByteArray>("record");
+    QTest::addColumn<QString>("name"); // null: the record is cut short
+
+    QTest::newRow("empty name") << QByteArray("1151,\r\n") << QString("");
+    QTest::newRow("empty name, blanks after the comma") << QByteArray("1151,  \r\n") << QString("");
+    QTest::newRow("empty quoted name") << QByteArray("1151,\"\"\r\n") << QString("");
+    QTest::newRow("key alone") << QByteArray("1151\r\n") << QString();
+}
+
+void CatalogueTest::lastRecordReadsLikeAnyOther()
+{
+    QFETCH(QByteArray, record);
+    QFETCH(QString, name);
+    const QByteArray first = "1150,\"lithium chloride\"\r\n";
+    const QByteArray after = "1152,\"lithium bromide\"\r\n";
+    for (const QByteArray& products :
+         {first + record, first + record + "\r\n\r\n", first + record + after}) {
+        InstallFolder folder(InstallFolder::Content::Empty);
+        writeCatalogue(folder, products);
+        Catalogue catalogue(folder.path());
+        const bool last = !products.endsWith(after);
+        if (name.isNull() && !last)
+            continue; // in the middle, the next record's key would be taken as the name
+        try {
+            catalogue.LoadCatalogue();
+            QVERIFY2(!name.isNull(), "a key without its name was accepted");
+            QCOMPARE(catalogue.FindProductName("1151"), name);
+            QCOMPARE(catalogue.ProductCount, last ? 3 : 4);
+        } catch (const RuntimeError& error) {
+            QVERIFY2(name.isNull(), qPrintable(error.message()));
+            QCOMPARE(error.failure(), QStringLiteral("Record cut short"));
+            QVERIFY(error.detail().contains("record 2"));
+        }
     }
 }
 

@@ -60,7 +60,22 @@ void FieldReaderTest::readsFieldsUntilEnd_data()
         << QByteArray("a,,b\r\n") << QStringList{"a", "", "b"};
     QTest::newRow("text after closing quote ignored")
         << QByteArray("\"ab\"cd,e\r\n") << QStringList{"ab", "e"};
+    QTest::newRow("empty last field at end of file")
+        << QByteArray("a,\r\n") << QStringList{"a", ""};
+    QTest::newRow("empty last field, no line end") << QByteArray("a,") << QStringList{"a", ""};
+    QTest::newRow("empty last field before trailing blank lines")
+        << QByteArray("a, \r\n\r\n\r\n") << QStringList{"a", ""};
+    QTest::newRow("empty last field in the middle")
+        << QByteArray("a,\r\nb,\r\n") << QStringList{"a", "", "b", ""};
     QTest::newRow("8-bit text read as is") << QByteArray("caf\xe9\r\n") << QStringList{"caf\u00e9"};
+    QTest::newRow("Windows-1252 punctuation")
+        << QByteArray("\x80 5,\x93quoted\x94 \x96 \x85\r\n")
+        << QStringList{"\u20ac 5", "\u201cquoted\u201d \u2013 \u2026"};
+    QTest::newRow("Windows-1252 letters and its unused bytes")
+        << QByteArray("\x8a\x9f\x81\x8d\x8f\x90\x9d\xa0\xff\r\n")
+        << QStringList{QString::fromUtf16(u"\u0160\u0178") + QChar(0x81) + QChar(0x8d) +
+                       QChar(0x8f) + QChar(0x90) + QChar(0x9d) +
+                       QString::fromUtf16(u"\u00a0\u00ff")};
 }
 
 void FieldReaderTest::readsFieldsUntilEnd()
@@ -79,6 +94,8 @@ void FieldReaderTest::failures_data()
     QTest::addColumn<QString>("failure");
 
     QTest::newRow("input past end") << QByteArray("a\r\n") << 2 << "Input past end of file";
+    QTest::newRow("past an empty last field")
+        << QByteArray("a,\r\n") << 3 << "Input past end of file";
     QTest::newRow("empty file read") << QByteArray() << 1 << "Input past end of file";
     QTest::newRow("unterminated quote") << QByteArray("\"abc\r\n") << 1 << "Bad record";
 }
@@ -111,6 +128,8 @@ void FieldReaderTest::readsWholeLines_data()
         << QByteArray("a, \"b\"\r\nc\r\n") << QStringList{"a, \"b\"", "c"};
     QTest::newRow("last line without end") << QByteArray("one\rtwo") << QStringList{"one", "two"};
     QTest::newRow("empty lines kept") << QByteArray("a\r\n\r\nb\n") << QStringList{"a", "", "b"};
+    QTest::newRow("Windows-1252 text") << QByteArray("\x93Terms\x94 \x97 \x80\r\n\xe9")
+                                       << QStringList{"\u201cTerms\u201d \u2014 \u20ac", "\u00e9"};
 }
 
 void FieldReaderTest::readsWholeLines()

@@ -1,5 +1,6 @@
 #include "installfolder.h"
 #include "platform/appearance.h"
+#include "platform/userfolder.h"
 #include "reportcatcher.h"
 #include "shell/agreeform.h"
 #include "shell/mainwindow.h"
@@ -10,7 +11,11 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTemporaryDir>
 #include <QTest>
+#include <fcntl.h>
+#include <linux/fs.h>
+#include <sys/ioctl.h>
 #include <unistd.h>
 
 using namespace ionora;
@@ -39,6 +44,91 @@ template <typename T> T* control(QWidget* parent, const char* name)
     return found;
 }
 
+// For as long as it lives, a folder that this process cannot add a file to (unless
+// told to leave it as it is): its permissions say so to an ordinary user; root, whom
+// permissions do not stop, is stopped by the folder's immutable flag.
+class ReadOnlyFolder {
+public:
+    explicit ReadOnlyFolder(QString path, bool readOnly = true)
+        : m_path(std::move(path))
+        , m_readOnly(readOnly)
+    {
+        if (!m_readOnly)
+            return;
+        QFile::setPermissions(m_path, QFile::ReadOwner | QFile::ExeOwner);
+        if (::geteuid() == 0)
+            m_immutable = setImmutable(true);
+    }
+    ~ReadOnlyFolder()
+    {
+        if (m_immutable)
+            setImmutable(false);
+        if (m_readOnly)
+            QFile::setPermissions(m_path, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    }
+    ReadOnlyFolder(const ReadOnlyFolder&) = delete;
+    ReadOnlyFolder& operator=(const ReadOnlyFolder&) = delete;
+
+    // False where this machine gives no way to keep this user out.
+    bool holds() const
+    {
+        return !m_readOnly || ::access(QFile::encodeName(m_path).constData(), W_OK) != 0;
+    }
+
+private:
+    bool setImmutable(bool on) const
+    {
+        const int fd = ::open(QFile::encodeName(m_path).constData(), O_RDONLY | O_DIRECTORY);
+        if (fd < 0)
+            return false;
+        int flags = 0;
+        bool done = ::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0;
+        flags = on ? flags | FS_IMMUTABLE_FL : flags & ~FS_IMMUTABLE_FL;
+        done = done && ::ioctl(fd, FS_IOC_SETFLAGS, &flags) == 0;
+        ::close(fd);
+        return done;
+    }
+
+    QString m_path;
+    bool m_readOnly;
+    bool m_immutable = false;
+};
+
+// Files that an interrupted replacement of agree.dat leaves, and files that only
+// look like them.
+const QStringList unfinishedReplacements{"agree.dat.aBcDeF", "agree.dat.Q7x2Lm"};
+const QStringList otherFiles{"agree.dat.bak", "agree.dat.abcdefg", "agree.dat.abcd"};
+
+void writeFiles(const QString& folder, const QStringList& names)
+{
+    QDir().mkpath(folder);
+    for (const QString& name : names) {
+        QFile file(QDir(folder).filePath(name));
+        if (!file.open(QIODevice::WriteOnly))
+            qFatal("cannot write %s", qPrintable(file.fileName()));
+    }
+}
+
+QStringList filesBeside(const QString& folder)
+{
+    QStringList names = QDir(folder).entryList({"agree.dat*"}, QDir::Files | QDir::Hidden);
+    names.sort();
+    return names;
+}
+
+QByteArray contentOf(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// "Next >" with "I accept terms of the  License." chosen.
+void accept(AgreeForm* gate)
+{
+    control<QRadioButton>(gate, "Option1")->click();
+    control<QPushButton>(gate, "Command1")->click();
+}
+
 // The next widget that the Tab key reaches.
 QWidget* nextTabStop(QWidget* from)
 {
@@ -55,7 +145,9 @@ class GateTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { setUpAppearance(); }
+    void initTestCase();
+    void init();
+    void cleanup();
     void firstFieldDecides_data();
     void firstFieldDecides();
     void showsTheTerms_data();
@@ -69,7 +161,38 @@ private slots:
     void startFailures_data();
     void startFailures();
     void failedWriteKeepsAgreement();
+    void acceptanceOfEachUser_data();
+    void acceptanceOfEachUser();
+    void unfinishedReplacementsRemoved_data();
+    void unfinishedReplacementsRemoved();
+
+private:
+    // The user's own data folder, in a temporary home of each test's own.
+    QString ownFolder() const { return QDir(m_dataHome->path()).filePath("ionora"); }
+    QString ownCopy() const { return QDir(ownFolder()).filePath("agree.dat"); }
+
+    std::unique_ptr<QTemporaryDir> m_dataHome;
 };
+
+void GateTest::initTestCase()
+{
+    setUpAppearance();
+    nameApplication();
+}
+
+void GateTest::init()
+{
+    m_dataHome = std::make_unique<QTemporaryDir>();
+    QVERIFY(m_dataHome->isValid());
+    qputenv("XDG_DATA_HOME", QFile::encodeName(m_dataHome->path()));
+    QCOMPARE(userDataFolder(), ownFolder());
+}
+
+void GateTest::cleanup()
+{
+    qunsetenv("XDG_DATA_HOME");
+    m_dataHome.reset();
+}
 
 void GateTest::firstFieldDecides_data()
 {
@@ -305,38 +428,128 @@ void GateTest::startFailures()
 
 void GateTest::failedWriteKeepsAgreement()
 {
+    // Neither the install folder nor the user's data folder can take the file: the
+    // latter would lie below a plain file.
     auto folder = folderWith("no\r\n");
+    writeFiles(m_dataHome->path(), {"plain"});
+    const QString blockedHome = QDir(m_dataHome->path()).filePath("plain");
+    qputenv("XDG_DATA_HOME", QFile::encodeName(blockedHome));
     ReportCatcher catcher;
     Startup startup(folder->path());
     QVERIFY(startup.start());
-
-    // The folder cannot take a new file: read-only for an ordinary user; for root,
-    // which ignores permissions, the folder is moved away and a plain file stands in
-    // its place until the write has failed.
-    QFile::setPermissions(folder->path(), QFile::ReadOwner | QFile::ExeOwner);
-    const QString aside = folder->path() + ".aside";
-    const bool root = ::geteuid() == 0;
-    if (root) {
-        QVERIFY(QDir().rename(folder->path(), aside));
-        QFile blocker(folder->path());
-        QVERIFY(blocker.open(QIODevice::WriteOnly));
+    {
+        ReadOnlyFolder readOnly(folder->path());
+        if (!readOnly.holds())
+            QSKIP("no way to keep this user from writing a folder here");
+        accept(startup.gate());
     }
-
-    control<QRadioButton>(startup.gate(), "Option1")->click();
-    control<QPushButton>(startup.gate(), "Command1")->click();
-
-    if (root) {
-        QVERIFY(QFile::remove(folder->path()));
-        QVERIFY(QDir().rename(aside, folder->path()));
-    }
-    QFile::setPermissions(folder->path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 
     QVERIFY(catcher.runtimeError);
     QCOMPARE(catcher.runtimeError->failure(), QStringLiteral("Cannot write file"));
-    QCOMPARE(catcher.runtimeError->file(), folder->filePath("agree.dat"));
+    QCOMPARE(catcher.runtimeError->file(), blockedHome + "/ionora/agree.dat");
     QCOMPARE(catcher.endStatus, 1);
     QVERIFY(!startup.mainWindow());
     QCOMPARE(folder->read("agree.dat"), QByteArray("no\r\n"));
+    QCOMPARE(filesBeside(folder->path()), QStringList{"agree.dat"});
+}
+
+void GateTest::acceptanceOfEachUser_data()
+{
+    QTest::addColumn<bool>("installReadOnly");
+    QTest::addColumn<QByteArray>("installAgree");
+    QTest::addColumn<QByteArray>("ownAgree"); // null: the user has no copy
+    QTest::addColumn<bool>("gateShown");
+    QTest::addColumn<QByteArray>("installAfter");
+    QTest::addColumn<QByteArray>("ownAfter");
+
+    const QByteArray no("no\r\n");
+    const QByteArray yes("yes\r\n");
+    const QByteArray none;
+    QTest::newRow("writable install folder keeps its copy")
+        << false << no << none << true << yes << none;
+    QTest::newRow("read-only install folder: the user's own copy")
+        << true << no << none << true << no << yes;
+    QTest::newRow("own acceptance passes a read-only install folder")
+        << true << no << yes << false << no << yes;
+    QTest::newRow("own copy is read before the install folder's")
+        << false << yes << no << true << yes << yes;
+}
+
+void GateTest::acceptanceOfEachUser()
+{
+    QFETCH(bool, installReadOnly);
+    QFETCH(QByteArray, installAgree);
+    QFETCH(QByteArray, ownAgree);
+    QFETCH(bool, gateShown);
+    QFETCH(QByteArray, installAfter);
+    QFETCH(QByteArray, ownAfter);
+
+    auto folder = folderWith(installAgree);
+    if (!ownAgree.isNull()) {
+        writeFiles(ownFolder(), {});
+        QFile own(ownCopy());
+        QVERIFY(own.open(QIODevice::WriteOnly) && own.write(ownAgree) == ownAgree.size());
+    }
+    ReadOnlyFolder readOnly(folder->path(), installReadOnly);
+    if (!readOnly.holds())
+        QSKIP("no way to keep this user from writing a folder here");
+
+    {
+        ReportCatcher catcher;
+        Startup startup(folder->path());
+        QVERIFY(startup.start());
+        QCOMPARE(startup.gate()->isVisible(), gateShown);
+        if (gateShown)
+            accept(startup.gate());
+        QVERIFY2(!catcher.runtimeError, qPrintable(catcher.runtimeError->message()));
+        QVERIFY(startup.mainWindow());
+        QVERIFY(startup.mainWindow()->isVisible());
+    }
+    QCOMPARE(folder->read("agree.dat"), installAfter);
+    QCOMPARE(QFileInfo::exists(ownCopy()), !ownAfter.isNull());
+    QCOMPARE(contentOf(ownCopy()), ownAfter);
+    QCOMPARE(filesBeside(folder->path()), QStringList{"agree.dat"});
+
+    // From now on this user passes straight on.
+    ReportCatcher catcher;
+    Startup again(folder->path());
+    QVERIFY(again.start());
+    QVERIFY(!again.gate()->isVisible());
+    QVERIFY(again.mainWindow());
+}
+
+void GateTest::unfinishedReplacementsRemoved_data()
+{
+    QTest::addColumn<bool>("installReadOnly");
+    QTest::newRow("beside the install folder's copy") << false;
+    QTest::newRow("beside the user's own copy") << true;
+}
+
+void GateTest::unfinishedReplacementsRemoved()
+{
+    QFETCH(bool, installReadOnly);
+    auto folder = folderWith("no\r\n");
+    writeFiles(folder->path(), unfinishedReplacements + otherFiles);
+    writeFiles(ownFolder(), unfinishedReplacements + otherFiles);
+    ReadOnlyFolder readOnly(folder->path(), installReadOnly);
+    if (!readOnly.holds())
+        QSKIP("no way to keep this user from writing a folder here");
+
+    ReportCatcher catcher;
+    Startup startup(folder->path());
+    QVERIFY(startup.start());
+    accept(startup.gate());
+    QVERIFY(startup.mainWindow());
+
+    // Only the folder written in is tidied, and only of what a replacement leaves.
+    QStringList tidied = QStringList{"agree.dat"} + otherFiles;
+    QStringList untouched = tidied + unfinishedReplacements;
+    if (!installReadOnly)
+        untouched.removeOne("agree.dat");
+    tidied.sort();
+    untouched.sort();
+    QCOMPARE(filesBeside(installReadOnly ? ownFolder() : folder->path()), tidied);
+    QCOMPARE(filesBeside(installReadOnly ? folder->path() : ownFolder()), untouched);
 }
 
 QTEST_MAIN(GateTest)

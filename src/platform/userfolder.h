@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QString>
+
+namespace ionora {
+
+// Names the program to the system whatever its executable is called, so that the
+// user's data folder below is the program's own.
+void nameApplication();
+
+// The user's own data folder, $XDG_DATA_HOME/ionora (~/.local/share/ionora unless
+// set): where a user keeps what a system-wide install folder cannot take. It need
+// not exist yet.
+QString userDataFolder();
+
+} // namespace ionora
