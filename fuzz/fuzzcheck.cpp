@@ -1,5 +1,6 @@
 #include "fuzzcheck.h"
 
+#include <QStringDecoder>
 #include <cstdio>
 #include <cstdlib>
 
@@ -15,7 +16,12 @@ void require(bool holds, const char* what)
 
 QString decoded(const std::string& bytes)
 {
-    return QString::fromLatin1(bytes.data(), qsizetype(bytes.size()));
+    // Qt's own converter (ICU) for the code page, rather than the reader's table.
+    // ICU leaves the code page's five unassigned bytes as the control characters of
+    // the same number, as the reader does.
+    static QStringDecoder decoder("windows-1252", QStringDecoder::Flag::Stateless);
+    require(decoder.isValid(), "the Windows-1252 converter is available");
+    return decoder(QByteArrayView(bytes.data(), qsizetype(bytes.size())));
 }
 
 } // namespace ionora::fuzz

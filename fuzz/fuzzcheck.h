@@ -10,7 +10,7 @@ namespace ionora::fuzz {
 void require(bool holds, const char* what);
 
 // A field or line of the reference reader as the program's text: the data files are
-// 8-bit text.
+// 8-bit text in the Windows-1252 code page.
 QString decoded(const std::string& bytes);
 
 } // namespace ionora::fuzz

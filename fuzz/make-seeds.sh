@@ -15,6 +15,8 @@ done
 { printf '\x5a'; printf %s $' "a, b" ,c\r\n\r\nd\re\n"multi\r\nline"x,  \t\r\n\r\n \n'; } \
   > corpus/fieldreader/quotes-and-line-ends
 { printf '\x00'; printf %s $'1151,"unterminated\r\n'; } > corpus/fieldreader/unterminated-quote
+{ printf '\x00'; printf %s $'1151,\r\n'; } > corpus/fieldreader/empty-last-field
+{ printf '\x00'; printf %s $'\x80 caf\xe9,\x81\x9f\r\n'; } > corpus/fieldreader/code-page
 
 # catalogue: products, cation codes and anion codes, split at 0x1E.
 { cat "$install/productsA.dat"; printf '\x1e'; cat "$install/elementsA.txt"; printf '\x1e'

@@ -28,7 +28,7 @@ ReferenceReader::ReferenceReader(std::string bytes)
 
 bool ReferenceReader::atEnd() const
 {
-    return m_pos >= m_contentEnd;
+    return !m_afterComma && m_pos >= m_contentEnd;
 }
 
 void ReferenceReader::takeLineEnd()
@@ -42,10 +42,11 @@ void ReferenceReader::takeLineEnd()
 ReferenceReader::Result ReferenceReader::field()
 {
     Result result;
-    if (atEndOfFile()) {
+    if (atEndOfFile() && !m_afterComma) {
         result.outcome = Outcome::PastEnd;
         return result;
     }
+    m_afterComma = false;
     while (m_pos < m_bytes.size() && isBlank(m_bytes[m_pos]))
         ++m_pos;
 
@@ -71,10 +72,12 @@ ReferenceReader::Result ReferenceReader::field()
     }
 
     if (m_pos < m_bytes.size()) {
-        if (m_bytes[m_pos] == ',')
+        if (m_bytes[m_pos] == ',') {
             ++m_pos;
-        else
+            m_afterComma = true;
+        } else {
             takeLineEnd();
+        }
     }
     return result;
 }
@@ -86,6 +89,7 @@ ReferenceReader::Result ReferenceReader::line()
         result.outcome = Outcome::PastEnd;
         return result;
     }
+    m_afterComma = false;
     while (m_pos < m_bytes.size() && !isLineEnd(m_bytes[m_pos]))
         result.text += m_bytes[m_pos++];
     if (m_pos < m_bytes.size())

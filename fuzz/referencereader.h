@@ -11,7 +11,8 @@ namespace ionora::fuzz {
 // double quote runs to the next double quote, line ends and commas included, and
 // whatever follows the closing quote up to the separator is dropped; blanks (space,
 // tab) around an unquoted field are dropped. The end of the file is reached when
-// nothing but blanks and line ends is left.
+// nothing but blanks and line ends is left, unless the last field ended at a comma:
+// then one more (empty) field follows.
 class ReferenceReader {
 public:
     enum class Outcome { Read, PastEnd, UnterminatedQuote };
@@ -33,6 +34,7 @@ private:
     std::string m_bytes;
     std::size_t m_pos = 0;
     std::size_t m_contentEnd = 0; // one past the last byte that is no blank or line end
+    bool m_afterComma = false;
 };
 
 } // namespace ionora::fuzz
