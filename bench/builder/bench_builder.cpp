@@ -1,13 +1,7 @@
-#include "installfolder.h"
-#include "reportcatcher.h"
-#include "shell/childform.h"
-#include "shell/mainwindow.h"
-#include "shell/startup.h"
+#include "startedprogram.h"
 
 #include <QAbstractButton>
-#include <QAction>
 #include <QApplication>
-#include <QMenuBar>
 #include <benchmark/benchmark.h>
 
 // The two builders, each opened from the main menu and driven through its own
@@ -25,44 +19,6 @@ struct Builder {
 constexpr Builder cationAnion{"xform3", "Form3", "xForm3"};
 constexpr Builder cationRadical{"xform2", "Form2", "xForm2"};
 
-// The program started to its welcome screen, with the terms accepted.
-class Program {
-public:
-    Program()
-        : m_startup((m_folder.write(QStringLiteral("agree.dat"), "yes\r\n"), m_folder.path()))
-    {
-        m_startup.start();
-    }
-
-    // Chooses a command of the menu bar as it stands; false when it is not there.
-    bool choose(const char* command)
-    {
-        ionora::MainWindow* main = m_startup.mainWindow();
-        if (!main)
-            return false;
-        for (QAction* action : main->menuBar()->actions()) {
-            if (action->objectName() == QLatin1String(command)) {
-                action->trigger();
-                return true;
-            }
-        }
-        return false;
-    }
-
-    ionora::ChildForm* form(const char* name) const
-    {
-        return m_startup.mainWindow() ? m_startup.mainWindow()->findChild(QLatin1String(name))
-                                      : nullptr;
-    }
-
-    bool failed() const { return m_catcher.runtimeError.has_value(); }
-
-private:
-    ionora::test::InstallFolder m_folder;
-    ionora::test::ReportCatcher m_catcher;
-    ionora::Startup m_startup;
-};
-
 } // namespace
 
 // The builder's load (catalogue read, cation and partner lists filled: 12 pictures
@@ -70,7 +26,7 @@ private:
 // shown. Closing it again is not timed.
 static void BM_OpenBuilder(benchmark::State& state, Builder builder)
 {
-    Program program;
+    ionora::bench::StartedProgram program;
     for (auto _ : state) {
         program.choose(builder.opener);
         QApplication::processEvents();
@@ -94,7 +50,7 @@ BENCHMARK_CAPTURE(BM_OpenBuilder, Form2, cationRadical)->Unit(benchmark::kMillis
 // the Store folder and shown, the name looked up among the product records.
 static void BM_ShowCompound(benchmark::State& state, Builder builder)
 {
-    Program program;
+    ionora::bench::StartedProgram program;
     program.choose(builder.opener);
     QWidget* form = program.form(builder.form);
     auto* show = form ? form->findChild<QAbstractButton*>(QStringLiteral("Command2")) : nullptr;

@@ -13,7 +13,8 @@ const QString productsFile = QStringLiteral("productsA.dat");
 const QString cationsFile = QStringLiteral("elementsA.txt");
 const QString anionsFile = QStringLiteral("elementsB.txt");
 
-// A picture name must stay a plain file name inside the Store folder.
+} // namespace
+
 bool isSafeFileNamePart(const QString& text)
 {
     if (text.contains(QStringLiteral("..")))
@@ -26,8 +27,6 @@ bool isSafeFileNamePart(const QString& text)
     }
     return true;
 }
-
-} // namespace
 
 Catalogue::Catalogue(QString installFolder)
     : m_installFolder(std::move(installFolder))
@@ -88,9 +87,11 @@ std::optional<QString> Catalogue::FindProductName(const QString& key) const
 QString Catalogue::StorePicturePath(const QString& prefix, const QString& text) const
 {
     const QString fileName = prefix + text + QStringLiteral(".bmp");
-    if (!isSafeFileNamePart(text))
-        throw RuntimeError(QStringLiteral("Bad file name"), fileName);
-    return QDir(m_installFolder).filePath(QStringLiteral("Store/") + fileName);
+    const QString store = dataPath(QStringLiteral("Store"));
+    // No file system takes a name longer than 255 bytes.
+    if (!isSafeFileNamePart(text) || fileName.toUtf8().size() > 255)
+        throw RuntimeError(QStringLiteral("Bad file name"), store, fileName);
+    return store + QLatin1Char('/') + fileName;
 }
 
 } // namespace ionora

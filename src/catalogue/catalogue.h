@@ -6,6 +6,11 @@
 
 namespace ionora {
 
+// A code, key or picture stem that names a picture file must leave a plain file name
+// inside its picture folder: no path separator, no "..", no character that a file
+// name cannot hold.
+bool isSafeFileNamePart(const QString& text);
+
 // The compound catalogue: the product records of productsA.dat and the ion codes of
 // elementsA.txt (cations) and elementsB.txt (anions and radicals), read from the
 // install folder. Tables are used from index 1; index 0 is never written.
@@ -26,7 +31,8 @@ struct Catalogue {
     std::optional<QString> FindProductName(const QString& key) const;
 
     // <install>/Store/<prefix><text>.bmp. A code or key that would lead the path out
-    // of the Store folder, or that cannot stand in a file name, is a run-time error.
+    // of the Store folder, or that cannot stand in a file name (a character or its
+    // length), is a run-time error naming the Store folder and the name.
     QString StorePicturePath(const QString& prefix, const QString& text) const;
 
     const QString& installFolder() const { return m_installFolder; }

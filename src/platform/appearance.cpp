@@ -11,14 +11,29 @@ namespace ionora {
 
 namespace {
 
-// The platform style with two changes:
+// The platform style with these changes:
 // - option buttons get a classic small indicator close to their text, so that the
 //   captions of the group options fit the widths the windows were drawn with;
+// - the buttons of message boxes carry no icons (some desktops put a tick on "OK"):
+//   a message box is its text and a plain "OK";
 // - every child window's frame asks the style for its title-bar icons, which the
 //   style reads from its picture files each time; keeping them after the first
 //   request makes opening a window that much cheaper.
 class IonoraStyle : public QProxyStyle {
 public:
+    explicit IonoraStyle(QStyle* base)
+        : QProxyStyle(base)
+    {
+    }
+
+    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                  QStyleHintReturn* returnData) const override
+    {
+        if (hint == SH_DialogButtonBox_ButtonsHaveIcons)
+            return 0;
+        return QProxyStyle::styleHint(hint, option, widget, returnData);
+    }
+
     int pixelMetric(PixelMetric metric, const QStyleOption* option,
                     const QWidget* widget) const override
     {
@@ -50,10 +65,15 @@ private:
 
 } // namespace
 
+QStyle* programStyle(QStyle* base)
+{
+    return new IonoraStyle(base);
+}
+
 void setUpAppearance()
 {
     installFontSubstitutes();
-    QApplication::setStyle(new IonoraStyle);
+    QApplication::setStyle(programStyle());
 }
 
 } // namespace ionora

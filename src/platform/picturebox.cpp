@@ -2,17 +2,96 @@
 
 #include "runtimeerror.h"
 
+#include <QBuffer>
+#include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
 #include <QMouseEvent>
+#include <QtEndian>
 
 namespace ionora {
+
+namespace {
+
+quint32 little32(const QByteArray& bytes, qsizetype at)
+{
+    return qFromLittleEndian<quint32>(bytes.constData() + at);
+}
+quint16 little16(const QByteArray& bytes, qsizetype at)
+{
+    return qFromLittleEndian<quint16>(bytes.constData() + at);
+}
+
+// The bytes a BMP file needs for all of its pixels, from its headers; 0 when the
+// headers themselves are not all there.
+qint64 bmpBytesNeeded(const QByteArray& bytes)
+{
+    constexpr qsizetype fileHeader = 14;
+    if (bytes.size() < fileHeader + 4)
+        return 0;
+    const qint64 pixelsAt = little32(bytes, 10);
+    const quint32 infoSize = little32(bytes, fileHeader);
+    if (infoSize == 12) { // the old core header: no compression
+        if (bytes.size() < fileHeader + 12)
+            return 0;
+        const qint64 rowBytes = (qint64(little16(bytes, 18)) * little16(bytes, 24) + 31) / 32 * 4;
+        return pixelsAt + rowBytes * little16(bytes, 20);
+    }
+    if (infoSize < 40 || bytes.size() < fileHeader + 40)
+        return 0;
+    const qint64 width = qint32(little32(bytes, 18));
+    const qint64 height = qint32(little32(bytes, 22));
+    const qint64 bitsPerPixel = little16(bytes, 28);
+    const quint32 compression = little32(bytes, 30);
+    const qint64 imageSize = little32(bytes, 34);
+    // Run-length pictures say how many bytes their runs take; the others are rows of
+    // whole 32-bit words.
+    constexpr quint32 rle8 = 1, rle4 = 2;
+    if (compression == rle8 || compression == rle4)
+        return pixelsAt + imageSize;
+    const qint64 rowBytes = (qAbs(width) * bitsPerPixel + 31) / 32 * 4;
+    return pixelsAt + rowBytes * qAbs(height);
+}
+
+// A JPEG picture ends with its end-of-image marker after its last scan: one cut short
+// lacks it. Inside a scan's data a marker byte never stands unescaped.
+bool jpegComplete(const QByteArray& bytes)
+{
+    const qsizetype lastScan = bytes.lastIndexOf("\xFF\xDA");
+    return lastScan >= 0 && bytes.indexOf("\xFF\xD9", lastScan) >= 0;
+}
+
+// Why a picture file cannot be shown whole, or nothing when it can. The image reader
+// fills in what is missing from a file cut short; such a picture must not pass.
+QString incompleteness(const QByteArray& bytes)
+{
+    if (bytes.startsWith("BM")) {
+        const qint64 needed = bmpBytesNeeded(bytes);
+        if (needed == 0)
+            return QStringLiteral("headers cut short");
+        if (bytes.size() < needed)
+            return QStringLiteral("cut short: %1 of %2 bytes").arg(bytes.size()).arg(needed);
+    } else if (bytes.startsWith("\xFF\xD8")) {
+        if (!jpegComplete(bytes))
+            return QStringLiteral("cut short: no end of image");
+    }
+    return {};
+}
+
+} // namespace
 
 QPixmap loadPictureFile(const QString& path)
 {
     if (!QFileInfo::exists(path))
         throw RuntimeError(QStringLiteral("File not found"), path);
-    QImageReader reader(path);
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        throw RuntimeError(QStringLiteral("Cannot read file"), path, file.errorString());
+    QByteArray bytes = file.readAll();
+    if (const QString fault = incompleteness(bytes); !fault.isEmpty())
+        throw RuntimeError(QStringLiteral("Bad picture"), path, fault);
+    QBuffer buffer(&bytes);
+    QImageReader reader(&buffer);
     const QImage image = reader.read();
     if (image.isNull())
         throw RuntimeError(QStringLiteral("Bad picture"), path, reader.errorString());

@@ -5,7 +5,8 @@
 
 namespace ionora {
 
-// Reads a BMP or JPEG picture; a missing or undecodable file is a run-time error.
+// Reads a BMP or JPEG picture; a missing or undecodable file, or one cut short, is a
+// run-time error.
 QPixmap loadPictureFile(const QString& path);
 
 // A picture box: shows its picture at natural size from its top-left corner and cuts

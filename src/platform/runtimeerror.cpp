@@ -4,11 +4,25 @@ namespace ionora {
 
 namespace {
 
+// A detail may quote a field of a data file, which can be of any length: the message
+// box and the line on standard error show its beginning only.
+constexpr qsizetype detailLimit = 100;
+
+QString readableDetail(const QString& detail)
+{
+    if (detail.size() <= detailLimit)
+        return detail;
+    qsizetype cut = detailLimit;
+    if (detail.at(cut - 1).isHighSurrogate())
+        --cut;
+    return detail.left(cut) + QChar(0x2026);
+}
+
 QString compose(const QString& failure, const QString& file, const QString& detail)
 {
     QString text = failure + QStringLiteral(": ") + file;
     if (!detail.isEmpty())
-        text += QStringLiteral(" (") + detail + QLatin1Char(')');
+        text += QStringLiteral(" (") + readableDetail(detail) + QLatin1Char(')');
     return text;
 }
 

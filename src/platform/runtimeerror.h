@@ -17,7 +17,9 @@ public:
     const QString& file() const { return m_file; }
     const QString& detail() const { return m_detail; }
 
-    // "File not found: /path/productsA.dat" with ", record 12" or similar appended.
+    // "File not found: /path/productsA.dat", with the detail in parentheses after it
+    // ("Record cut short: /path/productsA.dat (record 12 has a key and no name)"). The
+    // failure and the file are given in full; a long detail is cut off with an ellipsis.
     QString message() const;
 
 private:

@@ -11,6 +11,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -158,10 +159,13 @@ void AgreeForm::createControls()
         button->setDefault(false);
     }
 
-    setTabOrder(m_terms, m_accept);
-    setTabOrder(m_accept, m_decline);
-    setTabOrder(m_decline, nextButton);
-    setTabOrder(nextButton, cancelButton);
+    // Tab, with Shift or Ctrl or neither, walks this order, each option included
+    // whichever is chosen; the terms would otherwise take a tab as typed text.
+    m_focusOrder = {m_terms, m_accept, m_decline, nextButton, cancelButton};
+    for (int i = 0; i + 1 < m_focusOrder.size(); ++i)
+        setTabOrder(m_focusOrder[i], m_focusOrder[i + 1]);
+    for (QWidget* control : std::as_const(m_focusOrder))
+        control->installEventFilter(this);
 
     connect(nextButton, &QPushButton::clicked, this, guarded([this] { next(); }));
     connect(cancelButton, &QPushButton::clicked, this, guarded([this] { cancel(); }));
@@ -181,11 +185,18 @@ bool AgreeForm::load()
     const QString terms = readLicense(filePath(QStringLiteral("license.txt")));
     createControls();
     m_terms->setPlainText(terms);
-    if (const QScreen* screen = QGuiApplication::primaryScreen())
-        move(screen->availableGeometry().center() - rect().center());
+    centreOnScreen();
     show();
+    // Shown, the window has its frame: the frame, title bar included, is centred.
+    centreOnScreen();
     m_terms->setFocus();
     return true;
+}
+
+void AgreeForm::centreOnScreen()
+{
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        move(pos() + screen->availableGeometry().center() - frameGeometry().center());
 }
 
 void AgreeForm::next()
@@ -208,6 +219,29 @@ void AgreeForm::leave()
     m_leaving = true;
     close();
     m_openMainWindow();
+}
+
+bool AgreeForm::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab)
+            return focusNextPrevChild(key->key() == Qt::Key_Tab &&
+                                      !(key->modifiers() & Qt::ShiftModifier));
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+bool AgreeForm::focusNextPrevChild(bool next)
+{
+    const qsizetype count = m_focusOrder.size();
+    if (count == 0)
+        return QWidget::focusNextPrevChild(next);
+    const qsizetype at = m_focusOrder.indexOf(focusWidget());
+    const qsizetype step = next ? 1 : count - 1;
+    const qsizetype to = at < 0 ? 0 : (at + step) % count;
+    m_focusOrder[to]->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+    return true;
 }
 
 void AgreeForm::closeEvent(QCloseEvent* event)

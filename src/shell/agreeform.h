@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QList>
 #include <QString>
 #include <QWidget>
 #include <functional>
@@ -26,9 +27,12 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    bool focusNextPrevChild(bool next) override;
 
 private:
     void createControls();
+    void centreOnScreen();
     void next();
     void cancel();
     void leave();
@@ -40,6 +44,7 @@ private:
     QPlainTextEdit* m_terms = nullptr;
     QRadioButton* m_accept = nullptr;
     QRadioButton* m_decline = nullptr;
+    QList<QWidget*> m_focusOrder;
     bool m_leaving = false;
 };
 

@@ -4,6 +4,7 @@
 #include "shell.h"
 
 #include <QAction>
+#include <algorithm>
 
 namespace ionora {
 
@@ -20,6 +21,24 @@ ChildForm::ChildForm(Shell& shell, const QString& objectName, const QString& cap
 Module1& ChildForm::module() const
 {
     return m_shell.module();
+}
+
+QSize ChildForm::sizeHint() const
+{
+    if (m_normalSize.isValid())
+        return m_normalSize;
+    // Counted before the window is first shown, so not childrenRect(), which sees
+    // the controls as hidden until then.
+    QRect extent;
+    const auto controls = findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+    for (const QWidget* control : controls) {
+        if (!control->isWindow() && control->isVisibleTo(this))
+            extent |= control->geometry();
+    }
+    if (extent.isEmpty())
+        return QWidget::sizeHint();
+    return {extent.right() + 1 + std::max(extent.left(), 0),
+            extent.bottom() + 1 + std::max(extent.top(), 0)};
 }
 
 QAction* ChildForm::addMenuCommand(const QString& objectName, const QString& caption,

@@ -32,7 +32,14 @@ public:
     Opening opening() const { return m_opening; }
     const QList<QAction*>& menuCommands() const { return m_menuCommands; }
 
+    // The size of the window in the normal state, which a restore from maximized or
+    // minimized comes back to: the client size its design gives, or else the extent
+    // of its controls with the margin of their top-left corner repeated.
+    QSize sizeHint() const override;
+
 protected:
+    void setNormalSize(QSize size) { m_normalSize = size; }
+
     Shell& shell() const { return m_shell; }
     Module1& module() const;
 
@@ -47,6 +54,7 @@ private:
     Shell& m_shell;
     Frame m_frame;
     Opening m_opening;
+    QSize m_normalSize;
     QList<QAction*> m_menuCommands;
 };
 

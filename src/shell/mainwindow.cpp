@@ -10,6 +10,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
+#include <QScreen>
 
 namespace ionora {
 
@@ -25,7 +26,7 @@ MainWindow::MainWindow(Module1& module, WindowRegistry registry)
     // directions screen closing returns to the window that opened it.
     m_mdiArea->setActivationOrder(QMdiArea::ActivationHistoryOrder);
     setCentralWidget(m_mdiArea);
-    connect(m_mdiArea, &QMdiArea::subWindowActivated, this, &MainWindow::updateMenus);
+    connect(m_mdiArea, &QMdiArea::subWindowActivated, this, &MainWindow::followActiveChild);
     createActions();
     updateMenus();
 }
@@ -33,8 +34,11 @@ MainWindow::MainWindow(Module1& module, WindowRegistry registry)
 MainWindow::~MainWindow()
 {
     // The children close while the base class is torn down; by then no menu may be
-    // updated from their activation.
+    // updated from their activation or their state.
     disconnect(m_mdiArea, nullptr, this, nullptr);
+    const QList<QMdiSubWindow*> children = m_mdiArea->subWindowList();
+    for (QMdiSubWindow* sub : children)
+        disconnect(sub, nullptr, this, nullptr);
 }
 
 void MainWindow::createActions()
@@ -74,7 +78,8 @@ void MainWindow::addOpener(const QString& objectName, const QString& caption, co
 
 void MainWindow::load()
 {
-    setWindowTitle(applicationTitle());
+    m_title = applicationTitle();
+    updateTitle();
     openChild(QStringLiteral("frmWelcome"));
 }
 
@@ -102,11 +107,11 @@ Qt::WindowFlags flagsFor(ChildForm::Frame frame)
     case ChildForm::Frame::ControlBox:
         return Qt::SubWindow;
     case ChildForm::Frame::NoControlBox:
-        return Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
     case ChildForm::Frame::FixedDialog:
-        return Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-               Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
-               Qt::MSWindowsFixedSizeDialogHint;
+        // The program's fixed dialog frames have no control box; openChild fixes
+        // their size. The fixed-size dialog hint is not given, since the sub-window
+        // answers it with a system menu and a close button.
+        return Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
     }
     return Qt::SubWindow;
 }
@@ -127,6 +132,8 @@ void MainWindow::openChild(const QString& name)
         sub->setAttribute(Qt::WA_DeleteOnClose);
         if (form->frame() == ChildForm::Frame::FixedDialog)
             sub->setFixedSize(sub->sizeHint());
+        connect(sub, &QMdiSubWindow::windowStateChanged, this,
+                [this, sub] { childStateChanged(sub); });
         if (form->opening() == ChildForm::Opening::Maximized)
             sub->showMaximized();
         else
@@ -143,9 +150,38 @@ void MainWindow::closeChild(ChildForm* form)
         sub->close();
 }
 
+void MainWindow::closeChild(const QString& name)
+{
+    if (ChildForm* form = findChild(name))
+        closeChild(form);
+}
+
 void MainWindow::endProgram()
 {
     Program::end(0);
+}
+
+void MainWindow::followActiveChild()
+{
+    updateMenus();
+    updateTitle();
+}
+
+void MainWindow::childStateChanged(QMdiSubWindow* sub)
+{
+    // A child minimized while active hands on to the most recent of the others that
+    // still shows itself, and its menu comes with it.
+    if (sub->isMinimized() && sub == m_mdiArea->currentSubWindow()) {
+        const QList<QMdiSubWindow*> recent =
+            m_mdiArea->subWindowList(QMdiArea::ActivationHistoryOrder);
+        for (auto it = recent.crbegin(); it != recent.crend(); ++it) {
+            if (*it != sub && !(*it)->isMinimized()) {
+                m_mdiArea->setActiveSubWindow(*it);
+                break;
+            }
+        }
+    }
+    followActiveChild();
 }
 
 void MainWindow::updateMenus()
@@ -160,6 +196,57 @@ void MainWindow::updateMenus()
         return;
     bar->clear();
     bar->addActions(wanted);
+}
+
+// One rule at all times: a maximized active child has no title bar of its own, so
+// the main window's caption names it, "Ionora - [Test]"; otherwise the caption is the
+// application title alone.
+void MainWindow::updateTitle()
+{
+    QString title = m_title;
+    const QMdiSubWindow* active = m_mdiArea->currentSubWindow();
+    if (!title.isEmpty() && active && active->isMaximized() && active->widget())
+        title = QStringLiteral("%1 - [%2]").arg(title, active->widget()->windowTitle());
+    if (windowTitle() != title)
+        setWindowTitle(title);
+}
+
+// Restored from maximized, the main window would keep the whole screen as its
+// normal size and push its title bar off the top. It gets three quarters of the
+// screen instead, centred, title bar and all.
+void MainWindow::fitRestoredWindow()
+{
+    const QScreen* display = screen();
+    if (!display)
+        return;
+    const QRect available = display->availableGeometry();
+    const QRect frame = frameGeometry();
+    if (available.contains(frame) && frame.width() < available.width() &&
+        frame.height() < available.height())
+        return;
+    const QSize frameExtra = frame.size() - size();
+    const QSize client = available.size() * 3 / 4;
+    QRect placed(QPoint(), client + frameExtra);
+    placed.moveCenter(available.center());
+    setGeometry(QRect(placed.topLeft() + (geometry().topLeft() - frame.topLeft()), client));
+}
+
+void MainWindow::changeEvent(QEvent* event)
+{
+    QMainWindow::changeEvent(event);
+    switch (event->type()) {
+    case QEvent::WindowTitleChange:
+        // A maximized child writes its own caption into the main window's; the
+        // caption follows the rule above whatever it wrote.
+        updateTitle();
+        break;
+    case QEvent::WindowStateChange:
+        if (!(windowState() & (Qt::WindowMaximized | Qt::WindowMinimized | Qt::WindowFullScreen)))
+            fitRestoredWindow();
+        break;
+    default:
+        break;
+    }
 }
 
 void MainWindow::closeEvent(QCloseEvent* event)

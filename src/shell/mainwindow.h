@@ -26,6 +26,7 @@ public:
 
     void openChild(const QString& name) override;
     void closeChild(ChildForm* form) override;
+    void closeChild(const QString& name) override;
     void endProgram() override;
     Module1& module() override { return m_module; }
 
@@ -35,15 +36,21 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     void createActions();
     QAction* addMainCommand(const QString& objectName, const QString& caption);
     void addOpener(const QString& objectName, const QString& caption, const QString& window);
+    void followActiveChild();
+    void childStateChanged(QMdiSubWindow* sub);
     void updateMenus();
+    void updateTitle();
+    void fitRestoredWindow();
     QMdiSubWindow* subWindowOf(const QString& name) const;
 
     Module1& m_module;
+    QString m_title;
     WindowRegistry m_registry;
     QMdiArea* m_mdiArea;
     QList<QAction*> m_mainMenu;

@@ -18,6 +18,8 @@ public:
 
     // Destroys the child window; its next opening runs its load afresh.
     virtual void closeChild(ChildForm* form) = 0;
+    // The same for the child window of that name, when it is open.
+    virtual void closeChild(const QString& name) = 0;
 
     // Ends the program at once; nothing is saved.
     virtual void endProgram() = 0;

@@ -1,3 +1,4 @@
+#include "aboutform.h"
 #include "welcomeform.h"
 #include "windowregistry.h"
 
@@ -6,6 +7,7 @@ namespace ionora {
 void registerShellWindows(WindowRegistry& registry)
 {
     registry.add(QStringLiteral("frmWelcome"), [](Shell& shell) { return new WelcomeForm(shell); });
+    registry.add(QStringLiteral("frmAbout"), [](Shell& shell) { return new AboutForm(shell); });
 }
 
 } // namespace ionora

@@ -313,6 +313,11 @@ void CatalogueTest::storePicturePath_data()
     QTest::newRow("drive colon") << "F"
                                  << "c:x" << QString();
     QTest::newRow("control character") << "F" << QString("11\n51") << QString();
+    QTest::newRow("longest file name")
+        << "C" << QString(250, '7') << "Store/C" + QString(250, '7') + ".bmp";
+    QTest::newRow("too long for a file name") << "C" << QString(251, '7') << QString();
+    QTest::newRow("multi-byte characters too long")
+        << "F" << QString(126, QChar(0x00e9)) << QString();
 }
 
 void CatalogueTest::storePicturePath()
@@ -328,6 +333,8 @@ void CatalogueTest::storePicturePath()
     } catch (const RuntimeError& error) {
         QVERIFY2(relative.isEmpty(), qPrintable(error.message()));
         QCOMPARE(error.failure(), QStringLiteral("Bad file name"));
+        QCOMPARE(error.file(), QStringLiteral("/opt/ionora/Store"));
+        QCOMPARE(error.detail(), prefix + text + ".bmp");
     }
 }
 

@@ -11,11 +11,24 @@ namespace ionora::test {
 
 namespace {
 
+// The folders of pictures, shared with the generated data until a test changes one.
+const QStringList pictureFolders{QStringLiteral("Store"), QStringLiteral("Pictures")};
+
+// The picture folder a file lies in, or nothing.
+QString pictureFolderOf(const QString& relative)
+{
+    for (const QString& folder : pictureFolders) {
+        if (relative.startsWith(folder + QLatin1Char('/')))
+            return folder;
+    }
+    return {};
+}
+
 // Links every file below from into to, skipping the executable and, unless asked
-// for, the picture folder. A hard link reads like a copy and costs far less; write()
+// for, the picture folders. A hard link reads like a copy and costs far less; write()
 // and remove() replace or unlink a file, so the generated data is never written
 // through.
-void linkTree(const QString& from, const QString& to, bool withStore)
+void linkTree(const QString& from, const QString& to, bool withPictures)
 {
     QDirIterator it(from, QDir::Files | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
     const QDir source(from);
@@ -24,7 +37,7 @@ void linkTree(const QString& from, const QString& to, bool withStore)
         const QString relative = source.relativeFilePath(file);
         if (relative == QLatin1String("ionora"))
             continue; // the executable itself is not data
-        if (!withStore && relative.startsWith(QLatin1String("Store/")))
+        if (!withPictures && !pictureFolderOf(relative).isEmpty())
             continue;
         const QString target = QDir(to).filePath(relative);
         QDir().mkpath(QFileInfo(target).path());
@@ -43,21 +56,24 @@ InstallFolder::InstallFolder(Content content)
         throw std::runtime_error("cannot create a temporary folder");
     if (content == Content::Generated) {
         linkTree(generatedFolder(), m_dir.path(), false);
-        // Most tests only read the pictures: the folder is shared until one changes.
-        const QString store = QDir(generatedFolder()).filePath(QStringLiteral("Store"));
-        if (QFileInfo(store).isDir() && !QFile::link(store, filePath(QStringLiteral("Store"))))
-            throw std::runtime_error("cannot link the picture folder");
+        // Most tests only read the pictures: a folder is shared until one changes.
+        for (const QString& folder : pictureFolders) {
+            const QString generated = QDir(generatedFolder()).filePath(folder);
+            if (QFileInfo(generated).isDir() && !QFile::link(generated, filePath(folder)))
+                throw std::runtime_error("cannot link the picture folder " + folder.toStdString());
+        }
     }
 }
 
-void InstallFolder::ownStore(const QString& name) const
+void InstallFolder::ownPictureFolder(const QString& name) const
 {
-    const QString store = filePath(QStringLiteral("Store"));
-    if (!name.startsWith(QLatin1String("Store/")) || !QFileInfo(store).isSymLink())
+    const QString folder = pictureFolderOf(name);
+    const QString path = filePath(folder);
+    if (folder.isEmpty() || !QFileInfo(path).isSymLink())
         return;
-    QFile::remove(store);
-    QDir().mkpath(store);
-    linkTree(QDir(generatedFolder()).filePath(QStringLiteral("Store")), store, true);
+    QFile::remove(path);
+    QDir().mkpath(path);
+    linkTree(QDir(generatedFolder()).filePath(folder), path, true);
 }
 
 QString InstallFolder::generatedFolder()
@@ -72,7 +88,7 @@ QString InstallFolder::filePath(const QString& name) const
 
 void InstallFolder::write(const QString& name, const QByteArray& bytes) const
 {
-    ownStore(name);
+    ownPictureFolder(name);
     const QString target = filePath(name);
     QDir().mkpath(QFileInfo(target).path());
     QFile::remove(target);
@@ -91,7 +107,7 @@ QByteArray InstallFolder::read(const QString& name) const
 
 void InstallFolder::remove(const QString& name) const
 {
-    ownStore(name);
+    ownPictureFolder(name);
     QFile::remove(filePath(name));
 }
 

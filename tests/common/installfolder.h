@@ -26,9 +26,10 @@ public:
     static QString generatedFolder();
 
 private:
-    // The picture folder starts as a link to the generated one; before a picture is
-    // written or removed the folder becomes this install folder's own.
-    void ownStore(const QString& name) const;
+    // The picture folders (Store, Pictures) start as links to the generated ones;
+    // before a picture is written or removed its folder becomes this install folder's
+    // own.
+    void ownPictureFolder(const QString& name) const;
 
     QTemporaryDir m_dir;
 };

@@ -1,5 +1,7 @@
 #include "catalogue/catalogue.h"
 #include "datafile.h"
+#include "elementcells.h"
+#include "elementsource.h"
 #include "formula.h"
 #include "installfolder.h"
 #include "ionsource.h"
@@ -75,6 +77,11 @@ QString shippedIons()
     return QString::fromUtf8(readFile(QStringLiteral(IONORA_SOURCE_DATA_DIR "/ions.csv")));
 }
 
+QString shippedElements()
+{
+    return QString::fromUtf8(readFile(QStringLiteral(IONORA_SOURCE_DATA_DIR "/elements.csv")));
+}
+
 // Replaces one row of the sources, or appends one when the row to find is empty.
 struct Edit {
     QString row;
@@ -90,7 +97,7 @@ QString applyEdits(QString text, const QList<Edit>& edits)
         }
         const qsizetype at = text.indexOf(QLatin1Char('\n') + edit.row + QLatin1Char('\n'));
         if (at < 0)
-            qFatal("the shipped ions.csv has no row %s", qPrintable(edit.row));
+            qFatal("the shipped source has no row %s", qPrintable(edit.row));
         text.replace(at + 1, edit.row.size(), edit.replacement);
     }
     return text;
@@ -173,6 +180,12 @@ private slots:
     void refusesBadSource();
     void shippedSourcesGiveTheRecordOrder_data();
     void shippedSourcesGiveTheRecordOrder();
+    void refusesBadElement_data();
+    void refusesBadElement();
+    void shippedElementRows_data();
+    void shippedElementRows();
+    void elementWeightsRise();
+    void elementCategoriesFollowTheTable();
 
     // The command line
     void commandLineRefusalLeavesFolderAlone_data();
@@ -188,6 +201,9 @@ private slots:
     void termsAndAgreement();
     void logos_data();
     void logos();
+    void generatedElementRecords();
+    void everyElementCellIsLegible();
+    void elementListingMatchesRecords();
 };
 
 void DatagenTest::compoundFormula_data()
@@ -540,6 +556,259 @@ void DatagenTest::shippedSourcesGiveTheRecordOrder()
     QCOMPARE(plainText(product.formula), formula);
 }
 
+void DatagenTest::refusesBadElement_data()
+{
+    QTest::addColumn<QList<Edit>>("edits");
+    QTest::addColumn<QString>("namedRow"); // the row the message must name by its line
+    QTest::addColumn<QString>("problem");
+
+    const QString iron = "26,Fe,iron,55.845,transition metal";
+    auto row = [&](const char* name, const QString& to, const char* problem) {
+        QTest::addRow("%s", name) << QList<Edit>{{iron, to}} << to << QString::fromUtf8(problem);
+    };
+
+    row("duplicate atomic number", "25,Fe,iron,55.845,transition metal",
+        "atomic number 25 is already on line");
+    row("duplicate symbol", "26,Mn,iron,55.845,transition metal", "symbol Mn is already on line");
+    row("atomic number 0", "0,Fe,iron,55.845,transition metal",
+        "atomic number \"0\" is not a whole number from 1 to 118");
+    row("atomic number past the table", "119,Fe,iron,55.845,transition metal",
+        "atomic number \"119\" is not a whole number");
+    row("atomic number not a number", "26a,Fe,iron,55.845,transition metal",
+        "atomic number \"26a\" is not");
+    row("atomic number missing", ",Fe,iron,55.845,transition metal", "atomic number is missing");
+    row("symbol in lower case", "26,fe,iron,55.845,transition metal", "symbol \"fe\" is not");
+    row("symbol of four letters", "26,Feee,iron,55.845,transition metal", "symbol \"Feee\" is not");
+    row("symbol with two capitals", "26,FE,iron,55.845,transition metal", "symbol \"FE\" is not");
+    row("symbol with a digit", "26,Fe2,iron,55.845,transition metal", "symbol \"Fe2\" is not");
+    row("symbol with a path", "26,../Fe,iron,55.845,transition metal", "symbol \"../Fe\" is not");
+    row("symbol missing", "26,,iron,55.845,transition metal", "symbol \"\" is not");
+    row("name missing", "26,Fe,,55.845,transition metal", "name is missing");
+    row("name with a capital", "26,Fe,Iron,55.845,transition metal",
+        "name \"Iron\" is not a lower-case word");
+    row("name with a quote", "26,Fe,ir\"on,55.845,transition metal", "name \"ir\"on\" is not");
+    row("weight of 0", "26,Fe,iron,0,transition metal", "weight \"0\" is not a positive number");
+    row("weight of 0.0", "26,Fe,iron,0.0,transition metal", "weight \"0.0\" is not a positive");
+    row("negative weight", "26,Fe,iron,-55.845,transition metal", "weight \"-55.845\" is not");
+    row("weight in words", "26,Fe,iron,heavy,transition metal", "weight \"heavy\" is not");
+    row("weight with brackets", "26,Fe,iron,[56],transition metal", "weight \"[56]\" is not");
+    row("weight with an exponent", "26,Fe,iron,5.5e1,transition metal", "weight \"5.5e1\" is not");
+    row("weight missing", "26,Fe,iron,,transition metal", "weight is missing");
+    row("unknown category", "26,Fe,iron,55.845,heavy metal", "unknown category \"heavy metal\"");
+    row("category missing", "26,Fe,iron,55.845,", "unknown category \"\"");
+    row("too few fields", "26,Fe,iron,55.845", "expected 5 fields");
+    row("too many fields", "26,Fe,iron,55.845,transition metal,x", "expected 5 fields");
+
+    QTest::addRow("header missing") << QList<Edit>{{"number,symbol,name,weight,category", ""}}
+                                    << "1,H,hydrogen,1.008,reactive nonmetal"
+                                    << "the first row must be the header";
+    QTest::addRow("element missing") << QList<Edit>{{iron, ""}} << ""
+                                     << "atomic number 26 is missing";
+}
+
+void DatagenTest::refusesBadElement()
+{
+    QFETCH(QList<Edit>, edits);
+    QFETCH(QString, namedRow);
+    QFETCH(QString, problem);
+
+    const QString text = applyEdits(shippedElements(), edits);
+    try {
+        readElements(text, "elements.csv");
+        QFAIL("the source was accepted");
+    } catch (const SourceError& error) {
+        QVERIFY2(error.message().startsWith("elements.csv"), qPrintable(error.message()));
+        QVERIFY2(error.message().contains(problem), qPrintable(error.message()));
+        if (!namedRow.isEmpty()) {
+            const QString line = QString("line %1").arg(lineOf(text, namedRow));
+            QVERIFY2(error.message().contains(QRegularExpression("\\b" + line + "\\b")),
+                     qPrintable(error.message() + " lacks " + line));
+        }
+    }
+}
+
+void DatagenTest::shippedElementRows_data()
+{
+    QTest::addColumn<int>("number");
+    QTest::addColumn<QString>("symbol");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("shown"); // the weight as the cell shows it
+    QTest::addColumn<QString>("category");
+
+    // A sample of the published abridged standard atomic weights, one or more rows of
+    // each category, the catalogue's spellings and the mass numbers in brackets.
+    QTest::addRow("hydrogen") << 1 << "H"
+                              << "hydrogen"
+                              << "1.008"
+                              << "reactive nonmetal";
+    QTest::addRow("helium") << 2 << "He"
+                            << "helium"
+                            << "4.0026"
+                            << "noble gas";
+    QTest::addRow("lithium, an interval") << 3 << "Li"
+                                          << "lithium"
+                                          << "6.94"
+                                          << "alkali metal";
+    QTest::addRow("neon, a kept zero") << 10 << "Ne"
+                                       << "neon"
+                                       << "20.180"
+                                       << "noble gas";
+    QTest::addRow("aluminum") << 13 << "Al"
+                              << "aluminum"
+                              << "26.982"
+                              << "post-transition metal";
+    QTest::addRow("sulfur") << 16 << "S"
+                            << "sulfur"
+                            << "32.06"
+                            << "reactive nonmetal";
+    QTest::addRow("chlorine") << 17 << "Cl"
+                              << "chlorine"
+                              << "35.45"
+                              << "halogen";
+    QTest::addRow("calcium") << 20 << "Ca"
+                             << "calcium"
+                             << "40.078"
+                             << "alkaline earth metal";
+    QTest::addRow("iron") << 26 << "Fe"
+                          << "iron"
+                          << "55.845"
+                          << "transition metal";
+    QTest::addRow("arsenic") << 33 << "As"
+                             << "arsenic"
+                             << "74.922"
+                             << "metalloid";
+    QTest::addRow("technetium") << 43 << "Tc"
+                                << "technetium"
+                                << "[97]"
+                                << "transition metal";
+    QTest::addRow("tellurium") << 52 << "Te"
+                               << "tellurium"
+                               << "127.60"
+                               << "metalloid";
+    QTest::addRow("cesium") << 55 << "Cs"
+                            << "cesium"
+                            << "132.91"
+                            << "alkali metal";
+    QTest::addRow("lanthanum") << 57 << "La"
+                               << "lanthanum"
+                               << "138.91"
+                               << "lanthanoid";
+    QTest::addRow("promethium") << 61 << "Pm"
+                                << "promethium"
+                                << "[145]"
+                                << "lanthanoid";
+    QTest::addRow("lutetium in group 3") << 71 << "Lu"
+                                         << "lutetium"
+                                         << "174.97"
+                                         << "transition metal";
+    QTest::addRow("lead") << 82 << "Pb"
+                          << "lead"
+                          << "207.2"
+                          << "post-transition metal";
+    QTest::addRow("polonium") << 84 << "Po"
+                              << "polonium"
+                              << "[209]"
+                              << "post-transition metal";
+    QTest::addRow("thorium, a standard weight") << 90 << "Th"
+                                                << "thorium"
+                                                << "232.04"
+                                                << "actinoid";
+    QTest::addRow("uranium") << 92 << "U"
+                             << "uranium"
+                             << "238.03"
+                             << "actinoid";
+    QTest::addRow("plutonium") << 94 << "Pu"
+                               << "plutonium"
+                               << "[244]"
+                               << "actinoid";
+    QTest::addRow("lawrencium in group 3") << 103 << "Lr"
+                                           << "lawrencium"
+                                           << "[266]"
+                                           << "transition metal";
+    QTest::addRow("tennessine") << 117 << "Ts"
+                                << "tennessine"
+                                << "[294]"
+                                << "halogen";
+    QTest::addRow("oganesson") << 118 << "Og"
+                               << "oganesson"
+                               << "[294]"
+                               << "noble gas";
+}
+
+void DatagenTest::shippedElementRows()
+{
+    QFETCH(int, number);
+    QFETCH(QString, symbol);
+    QFETCH(QString, name);
+    QFETCH(QString, shown);
+    QFETCH(QString, category);
+
+    const QList<Element> elements = readElements(shippedElements(), "elements.csv");
+    QCOMPARE(elements.size(), ElementCount);
+    const Element& element = elements.at(number - 1);
+    QCOMPARE(element.number, number);
+    QCOMPARE(element.symbol, symbol);
+    QCOMPARE(element.name, name);
+    QCOMPARE(element.shownWeight(), shown);
+    QCOMPARE(categoryName(element.category), category);
+}
+
+void DatagenTest::elementWeightsRise()
+{
+    // A slipped digit in a weight shows as a fall between neighbours. Only these pairs
+    // fall (or stay level) in the published table.
+    const QSet<int> falls{18, 27, 52, 90, 92, 94, 96, 107, 117};
+    const QList<Element> elements = readElements(shippedElements(), "elements.csv");
+    for (int i = 1; i < elements.size(); ++i) {
+        const Element& before = elements[i - 1];
+        const Element& element = elements[i];
+        const bool rises = element.weight.toDouble() > before.weight.toDouble();
+        QVERIFY2(
+            rises != falls.contains(before.number),
+            qPrintable(QString("%1 %2 after %3 %4")
+                           .arg(element.symbol, element.weight, before.symbol, before.weight)));
+        // A weight is near twice to two and a half times the atomic number, past hydrogen.
+        const double ratio = element.weight.toDouble() / element.number;
+        QVERIFY2(ratio > 1.9 && ratio < 2.7, qPrintable(element.symbol + " " + element.weight));
+    }
+}
+
+void DatagenTest::elementCategoriesFollowTheTable()
+{
+    // Where the table puts an element decides its category, except in the p-block.
+    const QSet<int> alkali{3, 11, 19, 37, 55, 87};
+    const QSet<int> alkalineEarth{4, 12, 20, 38, 56, 88};
+    const QSet<int> halogens{9, 17, 35, 53, 85, 117};
+    const QSet<int> nobleGases{2, 10, 18, 36, 54, 86, 118};
+    const auto transition = [](int n) {
+        return (n >= 21 && n <= 30) || (n >= 39 && n <= 48) || (n >= 71 && n <= 80) ||
+               (n >= 103 && n <= 112);
+    };
+    const QList<Element> elements = readElements(shippedElements(), "elements.csv");
+    for (const Element& element : elements) {
+        const int n = element.number;
+        ElementCategory expected;
+        if (alkali.contains(n))
+            expected = ElementCategory::AlkaliMetal;
+        else if (alkalineEarth.contains(n))
+            expected = ElementCategory::AlkalineEarthMetal;
+        else if (halogens.contains(n))
+            expected = ElementCategory::Halogen;
+        else if (nobleGases.contains(n))
+            expected = ElementCategory::NobleGas;
+        else if (n >= 57 && n <= 70)
+            expected = ElementCategory::Lanthanoid;
+        else if (n >= 89 && n <= 102)
+            expected = ElementCategory::Actinoid;
+        else if (transition(n))
+            expected = ElementCategory::TransitionMetal;
+        else
+            continue;
+        QVERIFY2(element.category == expected,
+                 qPrintable(element.symbol + " is " + categoryName(element.category)));
+    }
+}
+
 void DatagenTest::commandLineRefusalLeavesFolderAlone_data()
 {
     QTest::addColumn<QString>("ions");
@@ -588,18 +857,21 @@ void DatagenTest::runsAreIdenticalAndClearStalePictures()
     const QString first = dir.filePath("first");
     const QString second = dir.filePath("second");
     writeFile(second + "/Store/F9999.bmp", "an ion long gone");
+    writeFile(second + "/Pictures/Xx2.bmp", "an element long gone");
     writeFile(second + "/ionora", "the program, not data");
 
     QCOMPARE(runGenerator(IONORA_SOURCE_DATA_DIR, first).exitCode, 0);
     QCOMPARE(runGenerator(IONORA_SOURCE_DATA_DIR, second).exitCode, 0);
 
     QVERIFY(!QFile::exists(second + "/Store/F9999.bmp"));
+    QVERIFY(!QFile::exists(second + "/Pictures/Xx2.bmp"));
     QVERIFY(QFile::exists(second + "/ionora"));
     QStringList files;
     for (QDirIterator it(first, QDir::Files, QDirIterator::Subdirectories); it.hasNext();)
         files.append(QDir(first).relativeFilePath(it.next()));
     QVERIFY(files.contains("productsA.dat"));
     QVERIFY(files.contains("Store/F3462.bmp"));
+    QVERIFY(files.contains("Pictures/Og2.bmp"));
     for (const QString& file : files) {
         QVERIFY2(readFile(first + "/" + file) == readFile(second + "/" + file),
                  qPrintable(file + " differs between two runs"));
@@ -733,6 +1005,78 @@ void DatagenTest::logos()
     QCOMPARE(image.size(), size);
     QVERIFY(hasInk(image));
     QVERIFY(!inkOnEdge(image));
+}
+
+void DatagenTest::generatedElementRecords()
+{
+    // The first 60 elements in elements.dat, the rest in elements2.dat, one a line.
+    const QString folder = InstallFolder::generatedFolder();
+    QCOMPARE(dataLines(readFile(folder + "/elements.dat")).size(), 60);
+    QCOMPARE(dataLines(readFile(folder + "/elements2.dat")).size(), 58);
+    QCOMPARE(dataLines(readFile(folder + "/elements.dat")).at(25),
+             "26,iron,Fe,\"55.845, transition metal\"");
+    QCOMPARE(QDir(folder + "/Pictures").entryList({"*.bmp"}, QDir::Files).size(), ElementCount);
+}
+
+void DatagenTest::everyElementCellIsLegible()
+{
+    const QList<Element> elements = readElements(shippedElements(), "elements.csv");
+    QSet<QRgb> grounds;
+    for (const Element& element : elements) {
+        const QString name = element.symbol + "2.bmp";
+        const QImage image = QImage(InstallFolder::generatedFolder() + "/Pictures/" + name, "BMP")
+                                 .convertToFormat(QImage::Format_RGB32);
+        QVERIFY2(!image.isNull(), qPrintable(name));
+        QCOMPARE(image.size(), QSize(38, 38));
+
+        // The ground is the category's colour, framed by a darker border.
+        const QRgb ground = categoryColour(element.category).rgb();
+        grounds.insert(ground);
+        QCOMPARE(image.pixel(1, 18), ground);
+        QVERIFY2(qGray(image.pixel(0, 0)) < qGray(ground), qPrintable(name));
+
+        // Dark text: each band (number, symbol, weight) holds ink, and no ink reaches
+        // the row or column just inside the border.
+        const auto inkIn = [&](int top, int bottom) {
+            int ink = 0;
+            for (int y = top; y <= bottom; ++y) {
+                for (int x = 1; x < 37; ++x)
+                    ink += qGray(image.pixel(x, y)) < 100;
+            }
+            return ink;
+        };
+        QVERIFY2(inkIn(2, 11) > 5, qPrintable(name + ": no number"));
+        QVERIFY2(inkIn(12, 25) > 20, qPrintable(name + ": no symbol"));
+        QVERIFY2(inkIn(26, 35) > 5, qPrintable(name + ": no weight"));
+        for (int i = 1; i < 37; ++i) {
+            for (const QPoint& p : {QPoint(i, 1), QPoint(i, 36), QPoint(1, i), QPoint(36, i)})
+                QVERIFY2(image.pixel(p) == ground,
+                         qPrintable(QString("%1: text reaches the border at %2,%3")
+                                        .arg(name)
+                                        .arg(p.x())
+                                        .arg(p.y())));
+        }
+    }
+    QCOMPARE(grounds.size(), 10);
+}
+
+void DatagenTest::elementListingMatchesRecords()
+{
+    const QString folder = InstallFolder::generatedFolder();
+    QStringList listing = QString::fromUtf8(readFile(folder + "/elements.tsv")).split("\r\n");
+    QCOMPARE(listing.takeFirst(), "number\tsymbol\tname\tweight\tcategory");
+    QCOMPARE(listing.takeLast(), "");
+    QCOMPARE(listing.size(), ElementCount);
+    const QStringList records = dataLines(readFile(folder + "/elements.dat")) +
+                                dataLines(readFile(folder + "/elements2.dat"));
+    for (int i = 0; i < listing.size(); ++i) {
+        const QStringList columns = listing[i].split('\t');
+        QCOMPARE(columns.size(), 5);
+        QCOMPARE(columns[0], QString::number(i + 1));
+        QCOMPARE(records[i], QString("%1,%2,%3,\"%4, %5\"")
+                                 .arg(columns[0], columns[2], columns[1], columns[3], columns[4]));
+    }
+    QVERIFY(!readFile(folder + "/catalogue.tsv").contains("oganesson"));
 }
 
 QTEST_GUILESS_MAIN(DatagenTest)

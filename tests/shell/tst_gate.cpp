@@ -6,11 +6,13 @@
 #include "shell/mainwindow.h"
 #include "shell/startup.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
 #include <fcntl.h>
@@ -154,6 +156,8 @@ private slots:
     void showsTheTerms();
     void layoutAndTexts();
     void keysAndFrameDoNotLeave();
+    void tabKeysWalkTheFocusOrder_data();
+    void tabKeysWalkTheFocusOrder();
     void acceptingRecordsYes();
     void leavingWithoutAccepting_data();
     void leavingWithoutAccepting();
@@ -262,6 +266,8 @@ void GateTest::layoutAndTexts()
     QCOMPARE(gate->objectName(), QStringLiteral("frmAgree"));
     QCOMPARE(gate->windowTitle(), QStringLiteral("License"));
     QCOMPARE(gate->size(), QSize(628, 566));
+    // It opens centred on the screen.
+    QCOMPARE(gate->frameGeometry().center(), gate->screen()->availableGeometry().center());
     QVERIFY(!(gate->windowFlags() & Qt::WindowCloseButtonHint));
     QVERIFY(!(gate->windowFlags() & Qt::WindowMinimizeButtonHint));
     QVERIFY(!(gate->windowFlags() & Qt::WindowMaximizeButtonHint));
@@ -316,6 +322,58 @@ void GateTest::keysAndFrameDoNotLeave()
     QVERIFY(!catcher.endStatus);
     QVERIFY(!startup.mainWindow());
     QCOMPARE(folder->read("agree.dat"), QByteArray("no\r\n"));
+}
+
+void GateTest::tabKeysWalkTheFocusOrder_data()
+{
+    QTest::addColumn<QString>("chosen"); // an option chosen first, or none
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::addColumn<QStringList>("focus"); // from the terms on, one name per key press
+
+    const QStringList forward{"Option1", "Option2", "Command1", "Command2", "Text1"};
+    const QStringList back{"Command2", "Command1", "Option2", "Option1", "Text1"};
+    QTest::newRow("Tab") << QString() << int(Qt::Key_Tab) << int(Qt::NoModifier) << forward;
+    QTest::newRow("Shift+Tab") << QString() << int(Qt::Key_Backtab) << int(Qt::ShiftModifier)
+                               << back;
+    QTest::newRow("Ctrl+Tab") << QString() << int(Qt::Key_Tab) << int(Qt::ControlModifier)
+                              << forward;
+    QTest::newRow("Tab, accept chosen")
+        << "Option1" << int(Qt::Key_Tab) << int(Qt::NoModifier) << forward;
+    QTest::newRow("Shift+Tab, decline chosen")
+        << "Option2" << int(Qt::Key_Backtab) << int(Qt::ShiftModifier) << back;
+}
+
+void GateTest::tabKeysWalkTheFocusOrder()
+{
+    QFETCH(QString, chosen);
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    QFETCH(QStringList, focus);
+    auto folder = folderWith("no\r\n");
+    ReportCatcher catcher;
+    Startup startup(folder->path());
+    QVERIFY(startup.start());
+    AgreeForm* gate = startup.gate();
+    QVERIFY(QTest::qWaitForWindowActive(gate));
+    auto* text = control<QPlainTextEdit>(gate, "Text1");
+    if (!chosen.isEmpty()) {
+        control<QRadioButton>(gate, qPrintable(chosen))->click();
+        text->setFocus();
+    }
+    QCOMPARE(QApplication::focusWidget(), text);
+
+    // Each press goes where a real key press goes: to the widget that has the focus.
+    for (const QString& expected : focus) {
+        QTest::keyClick(static_cast<QWidget*>(nullptr), Qt::Key(key),
+                        Qt::KeyboardModifiers(modifiers));
+        QVERIFY(QApplication::focusWidget());
+        QCOMPARE(QApplication::focusWidget()->objectName(), expected);
+    }
+    QCOMPARE(text->toPlainText(), QStringLiteral("Terms line one\nTerms, line two\n"));
+    QCOMPARE(control<QRadioButton>(gate, "Option1")->isChecked(), chosen == "Option1");
+    QCOMPARE(control<QRadioButton>(gate, "Option2")->isChecked(), chosen == "Option2");
+    QVERIFY(!catcher.endStatus);
 }
 
 void GateTest::acceptingRecordsYes()
@@ -395,14 +453,20 @@ void GateTest::startFailures_data()
     QTest::addColumn<QByteArray>("agree");
     QTest::addColumn<QString>("failure");
     QTest::addColumn<QString>("file");
+    QTest::addColumn<QString>("detail"); // where in the file, if anywhere
 
     QTest::newRow("agree.dat missing") << "agree.dat" << QByteArray() << "File not found"
-                                       << "agree.dat";
+                                       << "agree.dat" << QString();
     QTest::newRow("agree.dat empty") << QString() << QByteArray() << "Input past end of file"
-                                     << "agree.dat";
+                                     << "agree.dat"
+                                     << "line 1";
+    QTest::newRow("agree.dat with an open quote")
+        << QString() << QByteArray("\"no\r\n") << "Bad record"
+        << "agree.dat"
+        << "line 1: unterminated quote";
     QTest::newRow("license missing while not accepted")
         << "license.txt" << QByteArray("no\r\n") << "File not found"
-        << "license.txt";
+        << "license.txt" << QString();
 }
 
 void GateTest::startFailures()
@@ -411,6 +475,7 @@ void GateTest::startFailures()
     QFETCH(QByteArray, agree);
     QFETCH(QString, failure);
     QFETCH(QString, file);
+    QFETCH(QString, detail);
     auto folder = folderWith(agree);
     if (!removed.isEmpty())
         folder->remove(removed);
@@ -421,6 +486,11 @@ void GateTest::startFailures()
     QCOMPARE(catcher.runtimeError->failure(), failure);
     QCOMPARE(catcher.runtimeError->file(), folder->filePath(file));
     QCOMPARE(catcher.messages, QStringList{catcher.runtimeError->message()});
+    // The message names the failure, the file and where in it.
+    const QString shown = catcher.messages.value(0);
+    QVERIFY2(shown.startsWith(failure) && shown.contains(folder->filePath(file)) &&
+                 shown.contains(detail),
+             qPrintable(shown));
     QCOMPARE(catcher.endStatus, 1);
     QVERIFY(!startup.gate()->isVisible());
     QVERIFY(!startup.mainWindow());

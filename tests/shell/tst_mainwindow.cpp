@@ -1,18 +1,24 @@
 #include "installfolder.h"
 #include "platform/appearance.h"
+#include "platform/messagebox.h"
 #include "reportcatcher.h"
 #include "shell/childform.h"
 #include "shell/mainwindow.h"
 #include "shell/module1.h"
 #include "shell/startup.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QPointer>
+#include <QProxyStyle>
+#include <QScreen>
 #include <QTest>
+#include <QTimer>
 
 using namespace ionora;
 using ionora::test::InstallFolder;
@@ -35,6 +41,21 @@ public:
     }
 };
 
+// A child window with a control box, as the cation-anion builder has: it can be
+// minimized, maximized and restored from its frame.
+class BoxedForm : public ChildForm {
+public:
+    explicit BoxedForm(Shell& shell)
+        : ChildForm(shell, QStringLiteral("Form3"), QStringLiteral("Boxed"), Frame::ControlBox,
+                    Opening::Maximized)
+    {
+        auto* label = new QLabel(QStringLiteral("controls"), this);
+        label->setGeometry(20, 30, 300, 200);
+        addMenuCommand(QStringLiteral("xform9"), QStringLiteral("Help"), [] {});
+        addMenuCommand(QStringLiteral("xForm3"), QStringLiteral("Exit"), [this] { closeForm(); });
+    }
+};
+
 // A child window whose load fails.
 class BrokenForm : public ChildForm {
 public:
@@ -51,6 +72,7 @@ WindowRegistry probeWindows()
     WindowRegistry registry;
     registerShellWindows(registry);
     registry.add(QStringLiteral("Form7"), [](Shell& shell) { return new ProbeForm(shell); });
+    registry.add(QStringLiteral("Form3"), [](Shell& shell) { return new BoxedForm(shell); });
     registry.add(QStringLiteral("Form1"), [](Shell& shell) { return new BrokenForm(shell); });
     return registry;
 }
@@ -70,6 +92,36 @@ QAction* menuCommand(MainWindow* window, const QString& name)
             return action;
     }
     return nullptr;
+}
+
+// Chooses a command of the menu bar as it stands; false if it is not there.
+bool choose(MainWindow* window, const QString& name)
+{
+    QAction* action = menuCommand(window, name);
+    if (action)
+        action->trigger();
+    return action;
+}
+
+QMdiSubWindow* subWindow(MainWindow* window, const QString& name)
+{
+    ChildForm* form = window->findChild(name);
+    return form ? qobject_cast<QMdiSubWindow*>(form->parentWidget()) : nullptr;
+}
+
+// The children that show less than themselves: neither minimized nor maximized,
+// and cutting off some of their controls (a title bar over grey, at worst).
+QStringList stubs(MainWindow* window)
+{
+    QStringList names;
+    const auto children = window->mdiArea()->subWindowList();
+    for (QMdiSubWindow* sub : children) {
+        const QWidget* form = sub->widget();
+        if (!sub->isMinimized() && !sub->isMaximized() &&
+            !form->rect().contains(form->childrenRect()))
+            names << form->objectName();
+    }
+    return names;
 }
 
 QString activeName(MainWindow* window)
@@ -99,6 +151,12 @@ private slots:
     void failingLoadEndsProgram();
     void missingProductsEndsStart_data();
     void missingProductsEndsStart();
+    void titleFollowsActiveChild();
+    void childStatesLeaveNoStubs();
+    void restoredMainWindowFitsScreen();
+    void messageBoxHasNoIcons();
+    void brokenCatalogueSaysWhere_data();
+    void brokenCatalogueSaysWhere();
 
 private:
     std::unique_ptr<InstallFolder> m_folder;
@@ -299,6 +357,163 @@ void MainWindowTest::missingProductsEndsStart()
     QCOMPARE(catcher.messages, QStringList{catcher.runtimeError->message()});
     QCOMPARE(catcher.endStatus, 1);
     QCOMPARE(startup.mainWindow()->findChild("frmWelcome"), nullptr);
+}
+
+// The caption names the active child while it is maximized, and only then.
+void MainWindowTest::titleFollowsActiveChild()
+{
+    QCOMPARE(m_main->windowTitle(), QStringLiteral("Ionora - [Welcome]"));
+    QVERIFY(choose(m_main, "xform7"));
+    QCOMPARE(m_main->windowTitle(), QStringLiteral("Ionora - [Probe]"));
+    QVERIFY(choose(m_main, "xForm7"));
+    QTRY_COMPARE(activeName(m_main), QStringLiteral("frmWelcome"));
+    QCOMPARE(m_main->windowTitle(), QStringLiteral("Ionora - [Welcome]"));
+
+    QVERIFY(choose(m_main, "xform3"));
+    QCOMPARE(m_main->windowTitle(), QStringLiteral("Ionora - [Boxed]"));
+    subWindow(m_main, "Form3")->showNormal();
+    QCOMPARE(activeName(m_main), QStringLiteral("Form3"));
+    QCOMPARE(m_main->windowTitle(), QStringLiteral("Ionora"));
+    subWindow(m_main, "Form3")->showMaximized();
+    QCOMPARE(m_main->windowTitle(), QStringLiteral("Ionora - [Boxed]"));
+    m_main->openChild("Form7");
+    QCOMPARE(m_main->windowTitle(), QStringLiteral("Ionora - [Probe]"));
+    QVERIFY(choose(m_main, "xForm7"));
+    QTRY_COMPARE(activeName(m_main), QStringLiteral("Form3"));
+    QCOMPARE(m_main->windowTitle(), subWindow(m_main, "Form3")->isMaximized()
+                                        ? QStringLiteral("Ionora - [Boxed]")
+                                        : QStringLiteral("Ionora"));
+}
+
+// Minimizing or restoring the builder with the control box: every child keeps its
+// contents on show, the menu bar and caption follow the active child, and a
+// double-click on the minimized window brings it back whole.
+void MainWindowTest::childStatesLeaveNoStubs()
+{
+    m_main->setGeometry(0, 0, 1000, 800);
+    QVERIFY(choose(m_main, "xform3"));
+    QMdiSubWindow* boxed = subWindow(m_main, "Form3");
+    QVERIFY(boxed->isMaximized());
+    QVERIFY(boxed->windowFlags() & Qt::WindowMinimizeButtonHint);
+
+    boxed->showNormal();
+    QCOMPARE(boxed->widget()->size(), QSize(340, 260));
+    QCOMPARE(activeName(m_main), QStringLiteral("Form3"));
+    QCOMPARE(names(m_main->menuBar()->actions()), (QStringList{"xform9", "xForm3"}));
+    QCOMPARE(stubs(m_main), QStringList());
+
+    boxed->showMaximized();
+    boxed->showMinimized();
+    QCOMPARE(activeName(m_main), QStringLiteral("frmWelcome"));
+    QCOMPARE(m_main->menuBar()->actions(), m_main->mainMenuCommands());
+    QCOMPARE(stubs(m_main), QStringList());
+    QCOMPARE(m_main->windowTitle(), subWindow(m_main, "frmWelcome")->isMaximized()
+                                        ? QStringLiteral("Ionora - [Welcome]")
+                                        : QStringLiteral("Ionora"));
+
+    // A double-click on the minimized window's title bar, as the mouse gives it.
+    const QPoint title(boxed->width() / 3, boxed->height() / 2);
+    QTest::mousePress(boxed, Qt::LeftButton, {}, title);
+    QTest::mouseRelease(boxed, Qt::LeftButton, {}, title);
+    QTest::mouseDClick(boxed, Qt::LeftButton, {}, title);
+    QTest::mouseRelease(boxed, Qt::LeftButton, {}, title);
+    QVERIFY(!boxed->isMinimized());
+    QCOMPARE(activeName(m_main), QStringLiteral("Form3"));
+    QCOMPARE(names(m_main->menuBar()->actions()), (QStringList{"xform9", "xForm3"}));
+    QCOMPARE(stubs(m_main), QStringList());
+}
+
+// Restored from maximized, the main window leaves room on the screen for its title
+// bar instead of keeping the whole screen as its normal size.
+void MainWindowTest::restoredMainWindowFitsScreen()
+{
+    QVERIFY(m_main->isMaximized());
+    m_main->showNormal();
+    const QRect available = m_main->screen()->availableGeometry();
+    const QRect frame = m_main->frameGeometry();
+    QVERIFY2(available.contains(frame), qPrintable(QStringLiteral("%1,%2 %3x%4")
+                                                       .arg(frame.x())
+                                                       .arg(frame.y())
+                                                       .arg(frame.width())
+                                                       .arg(frame.height())));
+    QVERIFY(frame.width() < available.width() && frame.height() < available.height());
+    QVERIFY(frame.width() >= available.width() / 2 && frame.height() >= available.height() / 2);
+    // Maximized again and restored again, it comes back the same.
+    m_main->showMaximized();
+    m_main->showNormal();
+    QCOMPARE(m_main->frameGeometry(), frame);
+}
+
+// A message box is its text and a plain OK, even where the desktop's style puts
+// icons on dialog buttons.
+void MainWindowTest::messageBoxHasNoIcons()
+{
+    class ButtonIconsStyle : public QProxyStyle {
+    public:
+        int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                      QStyleHintReturn* returnData) const override
+        {
+            if (hint == SH_DialogButtonBox_ButtonsHaveIcons)
+                return 1;
+            return QProxyStyle::styleHint(hint, option, widget, returnData);
+        }
+    };
+    QApplication::setStyle(programStyle(new ButtonIconsStyle));
+    const MessageBox::Presenter caught = MessageBox::setPresenter({});
+
+    QString text;
+    QString caption;
+    QList<QAbstractButton*> buttons;
+    bool iconShown = true;
+    QTimer::singleShot(0, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box)
+            return;
+        text = box->text();
+        caption = box->windowTitle();
+        buttons = box->buttons();
+        iconShown = !box->iconPixmap().isNull();
+        for (QAbstractButton* button : std::as_const(buttons))
+            iconShown = iconShown || !button->icon().isNull();
+        box->accept();
+    });
+    MessageBox::show(m_main, QStringLiteral("File not found: elements.dat"));
+
+    MessageBox::setPresenter(caught);
+    setUpAppearance();
+    QCOMPARE(text, QStringLiteral("File not found: elements.dat"));
+    QCOMPARE(caption, QStringLiteral("Ionora"));
+    QCOMPARE(buttons.size(), 1);
+    QVERIFY(!iconShown);
+}
+
+void MainWindowTest::brokenCatalogueSaysWhere_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<QString>("message"); // %1: the file's path
+
+    QTest::newRow("open quote on line 3")
+        << "productsA.dat" << QByteArray("1151,\"one\"\r\n1152,\"two\"\r\n1153,\"three\r\n")
+        << "Bad record: %1 (line 3: unterminated quote)";
+    QTest::newRow("key without a name") << "productsA.dat" << QByteArray("1151,\"one\"\r\n1152\r\n")
+                                        << "Record cut short: %1 (record 2 has a key and no name)";
+}
+
+// The message shown names the failure, the file and where in the file it lies.
+void MainWindowTest::brokenCatalogueSaysWhere()
+{
+    QFETCH(QString, file);
+    QFETCH(QByteArray, content);
+    QFETCH(QString, message);
+    InstallFolder folder;
+    folder.write("agree.dat", "yes\r\n");
+    folder.write(file, content);
+    ReportCatcher catcher;
+    Startup startup(folder.path(), probeWindows());
+    startup.start();
+    QCOMPARE(catcher.messages, QStringList{message.arg(folder.filePath(file))});
+    QCOMPARE(catcher.endStatus, 1);
 }
 
 QTEST_MAIN(MainWindowTest)

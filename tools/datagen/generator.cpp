@@ -1,6 +1,8 @@
 #include "generator.h"
 
 #include "datafile.h"
+#include "elementcells.h"
+#include "elementsource.h"
 #include "formula.h"
 #include "formulapainter.h"
 #include "installwriter.h"
@@ -17,6 +19,8 @@
 namespace ionora::datagen {
 
 namespace {
+
+constexpr int lastOfFirstElementFile = 60;
 
 QString readSource(const QString& path)
 {
@@ -56,6 +60,20 @@ QByteArray listing(const QList<Product>& products)
     return text.toUtf8();
 }
 
+// The administrator's registry file as the registry editor writes one: CR LF line
+// ends, the text as it stands.
+QByteArray registryFileBytes(const QString& text)
+{
+    QStringList lines = text.split(QLatin1Char('\n'));
+    for (QString& line : lines) {
+        if (line.endsWith(QLatin1Char('\r')))
+            line.chop(1);
+    }
+    while (!lines.isEmpty() && lines.last().isEmpty())
+        lines.removeLast();
+    return (lines.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")).toUtf8();
+}
+
 } // namespace
 
 void generate(const QString& dataFolder, const QString& installFolder)
@@ -66,6 +84,9 @@ void generate(const QString& dataFolder, const QString& installFolder)
     const QList<Product> products = buildProducts(ions, ionsPath);
     const QString termsPath = data.filePath(QStringLiteral("license.txt"));
     const QStringList terms = readTerms(readSource(termsPath), termsPath);
+    const QString elementsPath = data.filePath(QStringLiteral("elements.csv"));
+    const QList<Element> elements = readElements(readSource(elementsPath), elementsPath);
+    const QString registry = readSource(data.filePath(QStringLiteral("registry.reg")));
 
     QMap<QString, QByteArray> files;
     files.insert(QStringLiteral("elementsA.txt"), dataFileBytes(codes(ions.cations)));
@@ -74,6 +95,13 @@ void generate(const QString& dataFolder, const QString& installFolder)
     files.insert(QStringLiteral("catalogue.tsv"), listing(products));
     files.insert(QStringLiteral("license.txt"), dataFileBytes(terms));
     files.insert(QStringLiteral("agree.dat"), dataFileBytes({QStringLiteral("no")}));
+    // The periodic table's records, split between its two files after element 60.
+    files.insert(QStringLiteral("elements.dat"),
+                 dataFileBytes(elementRecords(elements, 1, lastOfFirstElementFile)));
+    files.insert(QStringLiteral("elements2.dat"),
+                 dataFileBytes(elementRecords(elements, lastOfFirstElementFile + 1, ElementCount)));
+    files.insert(QStringLiteral("elements.tsv"), elementListing(elements));
+    files.insert(QStringLiteral("registry.reg"), registryFileBytes(registry));
 
     const FormulaPainter painter;
     QMap<QString, QImage> pictures;
@@ -88,6 +116,9 @@ void generate(const QString& dataFolder, const QString& installFolder)
     for (const Product& product : products)
         pictures.insert(QStringLiteral("Store/F%1.bmp").arg(product.key),
                         painter.paint(product.formula));
+    for (const Element& element : elements)
+        pictures.insert(QStringLiteral("Pictures/") + element.symbol + QStringLiteral("2.bmp"),
+                        paintElementCell(element));
     pictures.insert(QStringLiteral("logo.bmp"), LogoPainter::paint(LogoPainter::LogoSize));
     pictures.insert(QStringLiteral("logosmall.bmp"),
                     LogoPainter::paint(LogoPainter::SmallLogoSize));

@@ -4,10 +4,10 @@
 
 namespace ionora::datagen {
 
-// Reads the sources in dataFolder (ions.csv and license.txt) and writes the whole of
-// the installation data into installFolder. Every source is checked and every picture
-// drawn before the first file is written, so a refused source leaves the folder as it
-// was. Failures throw a SourceError.
+// Reads the sources in dataFolder (ions.csv, elements.csv, license.txt and registry.reg)
+// and writes the whole of the installation data into installFolder. Every source is
+// checked and every picture drawn before the first file is written, so a refused source
+// leaves the folder as it was. Failures throw a SourceError.
 void generate(const QString& dataFolder, const QString& installFolder);
 
 } // namespace ionora::datagen

@@ -9,7 +9,9 @@ namespace ionora::datagen {
 
 namespace {
 
-const QString storeFolder = QStringLiteral("Store");
+// The folders of pictures made from the sources alone: whatever this run did not
+// write there is left over from an earlier source.
+const QStringList pictureFolders{QStringLiteral("Store"), QStringLiteral("Pictures")};
 
 [[noreturn]] void refuseWrite(const QString& path, const QString& reason)
 {
@@ -21,8 +23,10 @@ const QString storeFolder = QStringLiteral("Store");
 InstallWriter::InstallWriter(QString folder)
     : m_folder(std::move(folder))
 {
-    if (!QDir().mkpath(path(storeFolder)))
-        refuseWrite(path(storeFolder), QStringLiteral("the folder cannot be made"));
+    for (const QString& folder : pictureFolders) {
+        if (!QDir().mkpath(path(folder)))
+            refuseWrite(path(folder), QStringLiteral("the folder cannot be made"));
+    }
 }
 
 QString InstallWriter::path(const QString& name) const
@@ -48,10 +52,13 @@ void InstallWriter::writePicture(const QString& name, const QImage& image)
 
 void InstallWriter::removeStalePictures()
 {
-    QDir store(path(storeFolder));
-    for (const QString& file : store.entryList({QStringLiteral("*.bmp")}, QDir::Files)) {
-        if (!m_written.contains(storeFolder + QLatin1Char('/') + file) && !store.remove(file))
-            refuseWrite(store.filePath(file), QStringLiteral("the old picture cannot be removed"));
+    for (const QString& folder : pictureFolders) {
+        QDir dir(path(folder));
+        for (const QString& file : dir.entryList({QStringLiteral("*.bmp")}, QDir::Files)) {
+            if (!m_written.contains(folder + QLatin1Char('/') + file) && !dir.remove(file))
+                refuseWrite(dir.filePath(file),
+                            QStringLiteral("the old picture cannot be removed"));
+        }
     }
 }
 

@@ -16,8 +16,8 @@ public:
     void writeFile(const QString& name, const QByteArray& bytes);
     void writePicture(const QString& name, const QImage& image);
 
-    // Removes the pictures in the Store folder that this run did not write, such as
-    // those of an ion taken out of the sources.
+    // Removes the pictures in the Store and Pictures folders that this run did not
+    // write, such as those of an ion or element taken out of the sources.
     void removeStalePictures();
 
 private:

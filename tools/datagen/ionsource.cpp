@@ -3,6 +3,7 @@
 #include "cataloguelayout.h"
 #include "formula.h"
 #include "sourceerror.h"
+#include "sourcerow.h"
 
 #include <QHash>
 #include <QRegularExpression>
@@ -24,19 +25,9 @@ QString listWord(IonList list)
     return list == IonList::Cation ? QStringLiteral("cation") : QStringLiteral("anion");
 }
 
-class RowReader {
+class RowReader : public SourceRow {
 public:
-    RowReader(const QString& fileName, int line)
-        : m_fileName(fileName)
-        , m_line(line)
-    {
-    }
-
-    [[noreturn]] void refuse(const QString& problem) const
-    {
-        throw SourceError(
-            QStringLiteral("%1 line %2: %3").arg(m_fileName).arg(m_line).arg(problem));
-    }
+    using SourceRow::SourceRow;
 
     Ion read(const QStringList& fields) const
     {
@@ -46,7 +37,7 @@ public:
                        .arg(header)
                        .arg(fields.size()));
         Ion ion;
-        ion.line = m_line;
+        ion.line = line();
         ion.list = readList(fields[0]);
         ion.position = readPosition(fields[1]);
         ion.code = readCode(fields[2]);
@@ -148,18 +139,7 @@ private:
                        .arg(field));
         return field;
     }
-
-    const QString& m_fileName;
-    int m_line;
 };
-
-QStringList splitRow(const QString& line)
-{
-    QStringList fields = line.split(QLatin1Char(','));
-    for (QString& field : fields)
-        field = field.trimmed();
-    return fields;
-}
 
 // Positions run from 1 without gaps: the builder windows count on them, and a gap
 // would shift every later code in the code file.
@@ -195,12 +175,12 @@ IonTable readIons(const QString& text, const QString& fileName)
             continue;
         const RowReader row(fileName, i + 1);
         if (!headerSeen) {
-            if (splitRow(line).join(QLatin1Char(',')) != header)
+            if (SourceRow::split(line).join(QLatin1Char(',')) != header)
                 row.refuse(QStringLiteral("the first row must be the header \"%1\"").arg(header));
             headerSeen = true;
             continue;
         }
-        ions.append(row.read(splitRow(line)));
+        ions.append(row.read(SourceRow::split(line)));
     }
     if (!headerSeen)
         throw SourceError(

@@ -14,12 +14,13 @@ int main(int argc, char* argv[])
     QCoreApplication::setApplicationName(QStringLiteral("ionora_datagen"));
 
     QCommandLineParser parser;
-    parser.setApplicationDescription(QStringLiteral(
-        "Makes Ionora's installation data (catalogue, pictures, terms of use) from the "
-        "sources in the data folder."));
+    parser.setApplicationDescription(
+        QStringLiteral("Makes Ionora's installation data (catalogue, periodic table, pictures, "
+                       "terms of use) from the sources in the data folder."));
     parser.addHelpOption();
-    parser.addPositionalArgument(QStringLiteral("data"),
-                                 QStringLiteral("folder of ions.csv and license.txt"));
+    parser.addPositionalArgument(
+        QStringLiteral("data"),
+        QStringLiteral("folder of ions.csv, elements.csv, license.txt and registry.reg"));
     parser.addPositionalArgument(QStringLiteral("install"),
                                  QStringLiteral("install folder to write"));
     parser.process(app);

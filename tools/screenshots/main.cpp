@@ -42,6 +42,9 @@ void addBuilderScenes(SceneList&) {}
 #ifndef IONORA_HAS_SELFTEST_SCENES
 void addSelfTestScenes(SceneList&) {}
 #endif
+#ifndef IONORA_HAS_PERIODIC_SCENES
+void addPeriodicScenes(SceneList&) {}
+#endif
 
 } // namespace ionora::shots
 
@@ -59,6 +62,7 @@ int main(int argc, char* argv[])
     shots::addShellScenes(scenes);
     shots::addBuilderScenes(scenes);
     shots::addSelfTestScenes(scenes);
+    shots::addPeriodicScenes(scenes);
 
     int failures = 0;
     for (const shots::Scene& scene : scenes) {

@@ -26,6 +26,7 @@ using SceneList = std::vector<Scene>;
 void addShellScenes(SceneList& scenes);
 void addBuilderScenes(SceneList& scenes);
 void addSelfTestScenes(SceneList& scenes);
+void addPeriodicScenes(SceneList& scenes);
 
 // Helpers for scenes.
 void openFromMainMenu(Startup& startup, const QString& actionName);

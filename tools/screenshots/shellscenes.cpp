@@ -10,6 +10,16 @@ void addShellScenes(SceneList& scenes)
                           return startup.gate();
                       }});
     scenes.push_back({QStringLiteral("MDIForm1-frmWelcome"), true, {}});
+    // The About box in the main window, where the welcome screen was, and on its own.
+    scenes.push_back({QStringLiteral("MDIForm1-frmAbout"), true, [](Startup& startup) -> QWidget* {
+                          openFromMainMenu(startup, QStringLiteral("mnuabout"));
+                          return nullptr;
+                      }});
+    scenes.push_back({QStringLiteral("frmAbout"), true, [](Startup& startup) -> QWidget* {
+                          openFromMainMenu(startup, QStringLiteral("mnuabout"));
+                          QWidget* about = child(startup, QStringLiteral("frmAbout"));
+                          return about ? about->parentWidget() : nullptr;
+                      }});
 }
 
 } // namespace ionora::shots

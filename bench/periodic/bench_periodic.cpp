@@ -1,0 +1,41 @@
+#include "periodic/elementtable.h"
+#include "startedprogram.h"
+
+#include <QApplication>
+#include <benchmark/benchmark.h>
+
+// The periodic table window, opened from the main menu in process and offscreen,
+// against a copy of the generated install folder.
+
+// "Periodic Table": both element files read, 118 pictures loaded, the 119 cells, the
+// markers, labels and grid lines made, and the window shown maximized. Closing it
+// again is not timed.
+static void BM_OpenPeriodicTable(benchmark::State& state)
+{
+    ionora::bench::StartedProgram program;
+    for (auto _ : state) {
+        program.choose("mnuStart");
+        QApplication::processEvents();
+
+        state.PauseTiming();
+        const bool opened = program.form("Form1") != nullptr;
+        program.choose("xForm1");
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QApplication::processEvents();
+        state.ResumeTiming();
+        if (!opened || program.failed()) {
+            state.SkipWithError("the periodic table did not open");
+            break;
+        }
+    }
+}
+BENCHMARK(BM_OpenPeriodicTable)->Unit(benchmark::kMillisecond);
+
+// The load's reading alone: both files and every picture, no window.
+static void BM_ReadElementTable(benchmark::State& state)
+{
+    ionora::bench::StartedProgram program;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(ionora::ElementTable::read(program.folder()));
+}
+BENCHMARK(BM_ReadElementTable)->Unit(benchmark::kMillisecond);

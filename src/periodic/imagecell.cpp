@@ -1,0 +1,64 @@
+#include "imagecell.h"
+
+#include <QApplication>
+#include <QDrag>
+#include <QMimeData>
+#include <QMouseEvent>
+#include <QPainter>
+
+namespace ionora {
+
+ImageCell::ImageCell(QWidget* parent)
+    : PictureBox(parent)
+{
+}
+
+QPixmap ImageCell::dragOutline() const
+{
+    QPixmap outline(size());
+    outline.fill(Qt::transparent);
+    QPainter painter(&outline);
+    painter.setPen(QPen(Qt::darkGray, 2));
+    painter.drawRect(QRect(QPoint(1, 1), size() - QSize(2, 2)));
+    return outline;
+}
+
+void ImageCell::mousePressEvent(QMouseEvent* event)
+{
+    m_pressed = event->button() == Qt::LeftButton;
+    m_pressedAt = event->position().toPoint();
+    PictureBox::mousePressEvent(event);
+}
+
+void ImageCell::mouseMoveEvent(QMouseEvent* event)
+{
+    const bool dragging = m_draggable && m_pressed && (event->buttons() & Qt::LeftButton) &&
+                          (event->position().toPoint() - m_pressedAt).manhattanLength() >=
+                              QApplication::startDragDistance();
+    if (!dragging) {
+        PictureBox::mouseMoveEvent(event);
+        return;
+    }
+    m_pressed = false;
+    auto* drag = new QDrag(this);
+    drag->setMimeData(new QMimeData);
+    drag->setPixmap(dragOutline());
+    drag->setHotSpot(m_pressedAt);
+    drag->exec(Qt::MoveAction);
+}
+
+// The picture unscaled from the top-left corner, cut off at the cell's edges; nothing
+// else of a label is drawn, which keeps a table of 119 cells quick to show.
+void ImageCell::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.drawPixmap(0, 0, pixmap());
+}
+
+void ImageCell::mouseReleaseEvent(QMouseEvent* event)
+{
+    m_pressed = false;
+    PictureBox::mouseReleaseEvent(event);
+}
+
+} // namespace ionora

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "platform/picturebox.h"
+
+namespace ionora {
+
+// An image control of the periodic table. A draggable one follows the toolkit's
+// automatic drag mode: pressing the mouse button on it and moving drags an outline of
+// the cell with the pointer until the button is released. Nothing handles the drop, so
+// a drag changes nothing.
+class ImageCell : public PictureBox {
+    Q_OBJECT
+
+public:
+    explicit ImageCell(QWidget* parent = nullptr);
+
+    void setDraggable(bool draggable) { m_draggable = draggable; }
+    bool isDraggable() const { return m_draggable; }
+
+    // What the pointer carries during a drag: the cell's outline.
+    QPixmap dragOutline() const;
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    bool m_draggable = false;
+    QPoint m_pressedAt;
+    bool m_pressed = false;
+};
+
+} // namespace ionora

@@ -1,0 +1,254 @@
+#include "periodicform.h"
+
+#include "cellface.h"
+#include "elementtable.h"
+#include "imagecell.h"
+#include "platform/fonts.h"
+#include "platform/geometry.h"
+#include "shell/module1.h"
+
+#include <QLabel>
+
+namespace ionora {
+
+namespace {
+
+const QColor lightYellow(fromBgr(0xC0FFFF));
+
+constexpr int cellSize = 570;
+constexpr int square = 600;
+constexpr int tableLeft = 1800;
+constexpr int tableTop = 1800;
+constexpr int markerColumn = 3000;
+constexpr int groupThreeLeft = 3600;
+constexpr int detachedLeft = 4080;
+constexpr int lanthanoidTop = 6120;
+constexpr int actinoidTop = 6720;
+constexpr int lineWidthPixels = 2;
+
+// Cells 90 and 91 start as blank white cells instead of the placeholder.
+constexpr int firstBlankCell = 90;
+constexpr int lastBlankCell = 91;
+
+QString memberName(const QString& array, int index)
+{
+    return QStringLiteral("%1(%2)").arg(array).arg(index);
+}
+
+int groupLeft(int group)
+{
+    return group <= 2 ? tableLeft + square * (group - 1) : groupThreeLeft + square * (group - 3);
+}
+
+int periodTop(int period)
+{
+    return tableTop + square * (period - 1);
+}
+
+// The sample cell every element cell shows until its record's picture replaces it:
+// where the number, the symbol and the mass stand.
+QImage placeholderImage()
+{
+    CellFace face;
+    face.number = QStringLiteral("Z");
+    face.symbol = QStringLiteral("Xx");
+    face.weight = QStringLiteral("mass");
+    return face.paint();
+}
+
+// The pictures that belong to the window's design: drawn, not read, so that nothing
+// but the data can fail; drawn once, since they never change.
+struct DesignPictures {
+    QImage placeholder = placeholderImage();
+    QImage blank = blankCellImage();
+    QImage lanthanoids = markerCellImage(QStringLiteral("57-70"), QStringLiteral("*"));
+    QImage actinoids = markerCellImage(QStringLiteral("89-102"), QStringLiteral("**"));
+};
+
+const DesignPictures& designPictures()
+{
+    static const DesignPictures pictures;
+    return pictures;
+}
+
+void addLine(QWidget* form, const QString& array, int index, const PeriodicForm::GridLine& line)
+{
+    auto* widget = new QWidget(form);
+    widget->setObjectName(memberName(array, index));
+    setBackground(widget, Qt::black);
+    // The line's two pixels straddle its position, so that it meets the lines across it.
+    const int left = twips(std::min(line.x1, line.x2));
+    const int top = twips(std::min(line.y1, line.y2));
+    const int length = line.y1 == line.y2 ? twips(std::abs(line.x2 - line.x1))
+                                          : twips(std::abs(line.y2 - line.y1));
+    if (line.y1 == line.y2)
+        widget->setGeometry(left - 1, top - 1, length + lineWidthPixels, lineWidthPixels);
+    else
+        widget->setGeometry(left - 1, top - 1, lineWidthPixels, length + lineWidthPixels);
+}
+
+QLabel* addLabel(QWidget* form, const QString& name, const QString& text, const QFont& font,
+                 int left, int top, int width, int height)
+{
+    auto* label = new QLabel(text, form);
+    label->setObjectName(name);
+    label->setFont(font);
+    label->setTextFormat(Qt::PlainText);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    setBackground(label, lightYellow);
+    placeTwips(label, left, top, width, height);
+    return label;
+}
+
+} // namespace
+
+QPoint PeriodicForm::cellPosition(int n)
+{
+    if (n == 0)
+        return {9120, 360};
+    if (n >= 57 && n <= 70)
+        return {detachedLeft + square * (n - 57), lanthanoidTop};
+    if (n >= 89 && n <= 102)
+        return {detachedLeft + square * (n - 89), actinoidTop};
+
+    // Each period of the main table: its first element, in group 1, and its last, in
+    // group 18. The first two stand in groups 1 and 2 (hydrogen alone in period 1), the
+    // others count back from group 18.
+    struct Period {
+        int first;
+        int last;
+    };
+    static constexpr Period periods[] = {{1, 2},   {3, 10},  {11, 18}, {19, 36},
+                                         {37, 54}, {55, 86}, {87, 118}};
+    for (int p = 0; p < 7; ++p) {
+        const Period& period = periods[p];
+        if (n < period.first || n > period.last)
+            continue;
+        const int offset = n - period.first;
+        const int group = offset < 2 && n != 2 ? offset + 1 : 18 - (period.last - n);
+        return {groupLeft(group), periodTop(p + 1)};
+    }
+    return {};
+}
+
+const std::vector<PeriodicForm::GridLine>& PeriodicForm::mainTableLines()
+{
+    static const std::vector<GridLine> lines = [] {
+        std::vector<GridLine> list;
+        const int right = 13200;
+        const auto level = [&](int y, int x1, int x2) {
+            list.push_back({x1, y, x2, y});
+        };
+        const auto upright = [&](int x, int y1, int y2) {
+            list.push_back({x, y1, x, y2});
+        };
+        level(1800, 1800, 2400);
+        level(1800, 12600, right);
+        for (int y : {2400, 3000}) {
+            level(y, 1800, 3000);
+            level(y, 9600, right);
+        }
+        for (int y : {3600, 4200}) {
+            level(y, 1800, 3000);
+            level(y, 3600, right);
+        }
+        for (int y : {4800, 5400, 6000})
+            level(y, 1800, right);
+        upright(1800, 1800, 6000);
+        upright(2400, 1800, 6000);
+        upright(3000, 2400, 6000);
+        for (int x = 3600; x <= 9000; x += square)
+            upright(x, 3600, 6000);
+        for (int x = 9600; x <= 12000; x += square)
+            upright(x, 2400, 6000);
+        upright(12600, 1800, 6000);
+        upright(right, 1800, 6000);
+        return list;
+    }();
+    return lines;
+}
+
+const std::vector<PeriodicForm::GridLine>& PeriodicForm::detachedRowLines()
+{
+    static const std::vector<GridLine> lines = [] {
+        std::vector<GridLine> list;
+        const int right = 12480;
+        for (int y : {6120, 6720, 7320})
+            list.push_back({detachedLeft, y, right, y});
+        for (int x = detachedLeft; x <= right; x += square)
+            list.push_back({x, lanthanoidTop, x, 7320});
+        return list;
+    }();
+    return lines;
+}
+
+PeriodicForm::PeriodicForm(Shell& shell)
+    : ChildForm(shell, QStringLiteral("Form1"), QStringLiteral("Marovant"), Frame::NoControlBox,
+                Opening::Maximized)
+{
+    setFont(sansFont(8));
+    setBackground(this, lightYellow);
+    buildControls();
+    addMenuCommand(QStringLiteral("xForm1"), QStringLiteral("Exit"), [this] { closeForm(); });
+    load();
+}
+
+void PeriodicForm::buildControls()
+{
+    // The lines lie under the cells, which cover the pixel of a line that meets them.
+    for (int i = 0; i < int(mainTableLines().size()); ++i)
+        addLine(this, QStringLiteral("Line1"), i, mainTableLines()[i]);
+    for (int i = 0; i < int(detachedRowLines().size()); ++i)
+        addLine(this, QStringLiteral("Line2"), i, detachedRowLines()[i]);
+
+    const DesignPictures& design = designPictures();
+    const QPixmap placeholder = QPixmap::fromImage(design.placeholder);
+    const QPixmap blankCell = QPixmap::fromImage(design.blank);
+    for (int n = 0; n <= CellCount; ++n) {
+        auto* cell = new ImageCell(this);
+        cell->setObjectName(memberName(QStringLiteral("Image1"), n));
+        const QPoint at = cellPosition(n);
+        placeTwips(cell, at.x(), at.y(), cellSize, cellSize);
+        const bool blank = n >= firstBlankCell && n <= lastBlankCell;
+        cell->setPixmap(blank ? blankCell : placeholder);
+        cell->setAccessibleName(QStringLiteral("cell %1, no element").arg(n));
+        cell->setDraggable(n != 0);
+        m_cells[n] = cell;
+    }
+
+    const auto addMarker = [this](int index, int top, const QImage& picture,
+                                  const QString& description) {
+        auto* marker = new ImageCell(this);
+        marker->setObjectName(memberName(QStringLiteral("Image4"), index));
+        placeTwips(marker, markerColumn, top, cellSize, cellSize);
+        marker->setPixmap(QPixmap::fromImage(picture));
+        marker->setAccessibleName(description);
+    };
+    addMarker(1, periodTop(6), design.lanthanoids,
+              QStringLiteral("57-70: the lanthanoids, in the row marked *"));
+    addMarker(0, periodTop(7), design.actinoids,
+              QStringLiteral("89-102: the actinoids, in the row marked **"));
+
+    addLabel(this, QStringLiteral("Label4"), QStringLiteral("Periodic Table of the Elements"),
+             sansFont(12, true), 5520, 1200, 4215, 615);
+    addLabel(this, QStringLiteral("Label1"), QStringLiteral("*Lanthanoids"), font(), 2520, 6240,
+             1215, 255);
+    addLabel(this, QStringLiteral("Label2"), QStringLiteral("**Actinoids"), font(), 2520, 6840,
+             1215, 255);
+}
+
+void PeriodicForm::load()
+{
+    const ElementTable table = ElementTable::read(module().installFolder());
+    for (int slot = 1; slot <= table.count; ++slot) {
+        const ElementRecord& record = table.records[slot];
+        ImageCell* cell = m_cells[record.cellNumber];
+        cell->setPixmap(record.picture);
+        // What a screen reader says of the cell: "26 Fe iron 55.845, transition metal".
+        cell->setAccessibleName(
+            QStringList{record.cell, record.stem, record.value2, record.value4}.join(' '));
+    }
+    m_cells[0]->hide();
+}
+
+} // namespace ionora

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "shell/childform.h"
+
+#include <QPoint>
+#include <array>
+#include <vector>
+
+namespace ionora {
+
+class ImageCell;
+
+// Form1, the periodic table: every element's picture cell in a grid of 18 groups and
+// 7 periods, with the lanthanoids and actinoids in two detached rows below. The
+// constructor is the window's load: it reads both element files and every picture
+// they name, and puts each picture into the cell its record names.
+class PeriodicForm : public ChildForm {
+    Q_OBJECT
+
+public:
+    static constexpr int CellCount = 118;
+
+    explicit PeriodicForm(Shell& shell);
+
+    // Where element n's cell sits, in twips from the top-left corner of the client
+    // area; cell 0 is the template cell above the table.
+    static QPoint cellPosition(int n);
+
+    // A grid line from (x1, y1) to (x2, y2), in twips; one of the two is level.
+    struct GridLine {
+        int x1, y1, x2, y2;
+    };
+    // Line1: the borders of the main table; Line2: those of the detached rows.
+    static const std::vector<GridLine>& mainTableLines();
+    static const std::vector<GridLine>& detachedRowLines();
+
+private:
+    void buildControls();
+    void load();
+
+    std::array<ImageCell*, CellCount + 1> m_cells{}; // Image1(0) to Image1(118)
+};
+
+} // namespace ionora

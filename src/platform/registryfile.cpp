@@ -1,0 +1,281 @@
+#include "registryfile.h"
+
+#include <QFile>
+#include <QStringDecoder>
+#include <algorithm>
+#include <array>
+#include <utility>
+
+namespace ionora {
+
+namespace {
+
+struct Root {
+    quint32 handle;
+    QLatin1StringView name;
+};
+
+constexpr std::array roots{
+    Root{HKEY_CLASSES_ROOT, QLatin1StringView("HKEY_CLASSES_ROOT")},
+    Root{HKEY_CURRENT_USER, QLatin1StringView("HKEY_CURRENT_USER")},
+    Root{HKEY_LOCAL_MACHINE, QLatin1StringView("HKEY_LOCAL_MACHINE")},
+    Root{HKEY_USERS, QLatin1StringView("HKEY_USERS")},
+    Root{HKEY_CURRENT_CONFIG, QLatin1StringView("HKEY_CURRENT_CONFIG")},
+};
+
+QString folded(const QString& name)
+{
+    return name.toCaseFolded();
+}
+
+QString decode(const QByteArray& bytes)
+{
+    if (bytes.startsWith("\xFF\xFE")) {
+        QStringDecoder utf16(QStringDecoder::Utf16LE, QStringDecoder::Flag::Stateless);
+        return utf16(bytes.sliced(2));
+    }
+    if (bytes.startsWith("\xEF\xBB\xBF"))
+        return QString::fromUtf8(bytes.sliced(3));
+    return QString::fromUtf8(bytes);
+}
+
+bool isHeader(QStringView line)
+{
+    return line == u"Windows Registry Editor Version 5.00" || line == u"REGEDIT4";
+}
+
+// Reads a quoted text from position pos (at its opening quote) with the \\ and \"
+// escapes; pos ends after the closing quote.
+std::optional<QString> quoted(QStringView line, qsizetype& pos)
+{
+    if (pos >= line.size() || line[pos] != u'"')
+        return std::nullopt;
+    QString text;
+    for (++pos; pos < line.size(); ++pos) {
+        const QChar c = line[pos];
+        if (c == u'"') {
+            ++pos;
+            return text;
+        }
+        if (c == u'\\') {
+            if (pos + 1 >= line.size() || (line[pos + 1] != u'\\' && line[pos + 1] != u'"'))
+                return std::nullopt;
+            ++pos;
+        }
+        text += line[pos];
+    }
+    return std::nullopt;
+}
+
+bool isHexDigits(QStringView text, qsizetype maxLength)
+{
+    if (text.isEmpty() || text.size() > maxLength)
+        return false;
+    for (QChar c : text) {
+        if (!((c >= u'0' && c <= u'9') || (c >= u'a' && c <= u'f') || (c >= u'A' && c <= u'F')))
+            return false;
+    }
+    return true;
+}
+
+// "00,ff,1a": bytes in pairs of hexadecimal digits, separated by commas.
+std::optional<QByteArray> hexBytes(QStringView text)
+{
+    QByteArray bytes;
+    if (text.trimmed().isEmpty())
+        return bytes;
+    for (QStringView part : text.split(u',')) {
+        part = part.trimmed();
+        if (!isHexDigits(part, 2))
+            return std::nullopt;
+        bytes.append(static_cast<char>(part.toUInt(nullptr, 16)));
+    }
+    return bytes;
+}
+
+// The data after "=": "text", dword:, hex: or hex(N):.
+std::optional<RegistryBackend::Value> valueData(QStringView data)
+{
+    RegistryBackend::Value value;
+    if (data.startsWith(u'"')) {
+        qsizetype pos = 0;
+        const std::optional<QString> text = quoted(data, pos);
+        if (!text || !data.sliced(pos).trimmed().isEmpty())
+            return std::nullopt;
+        value.type = REG_SZ;
+        value.data = text->toLocal8Bit() + '\0';
+        return value;
+    }
+    if (data.startsWith(u"dword:", Qt::CaseInsensitive)) {
+        const QStringView digits = data.sliced(6).trimmed();
+        if (!isHexDigits(digits, 8))
+            return std::nullopt;
+        const quint32 number = digits.toUInt(nullptr, 16);
+        value.type = REG_DWORD;
+        for (int shift = 0; shift < 32; shift += 8)
+            value.data.append(static_cast<char>((number >> shift) & 0xFF));
+        return value;
+    }
+    if (data.startsWith(u"hex", Qt::CaseInsensitive)) {
+        QStringView rest = data.sliced(3);
+        value.type = REG_BINARY;
+        if (rest.startsWith(u'(')) {
+            const qsizetype close = rest.indexOf(u')');
+            if (close < 0 || !isHexDigits(rest.sliced(1, close - 1), 8))
+                return std::nullopt;
+            value.type = rest.sliced(1, close - 1).toUInt(nullptr, 16);
+            rest = rest.sliced(close + 1);
+        }
+        if (!rest.startsWith(u':'))
+            return std::nullopt;
+        std::optional<QByteArray> bytes = hexBytes(rest.sliced(1));
+        if (!bytes)
+            return std::nullopt;
+        value.data = std::move(*bytes);
+        return value;
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+RegistryFile RegistryFile::load(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return RegistryFile();
+    return parse(file.readAll());
+}
+
+RegistryFile RegistryFile::parse(const QByteArray& bytes)
+{
+    RegistryFile registry;
+    const QString text = decode(bytes);
+    const QList<QStringView> lines = QStringView(text).split(u'\n');
+
+    bool headerSeen = false;
+    Key current = NoKey;
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        const int firstLine = static_cast<int>(i) + 1;
+        QString line = lines[i].trimmed().toString();
+        // Long hex values go on over lines that end in a backslash.
+        while (line.endsWith(u'\\') && line.contains(u'=') && i + 1 < lines.size()) {
+            line.chop(1);
+            line += lines[++i].trimmed();
+        }
+        if (line.isEmpty() || line.startsWith(u';'))
+            continue;
+        if (!headerSeen) {
+            // Anything before the header makes the file no registry file at all.
+            if (!isHeader(line))
+                return RegistryFile();
+            headerSeen = true;
+            continue;
+        }
+        if (!registry.readLine(line, current))
+            registry.m_skippedLines.append(firstLine);
+    }
+    return registry;
+}
+
+bool RegistryFile::readLine(const QString& line, Key& current)
+{
+    if (line.startsWith(u'[')) {
+        // A value line after a key that cannot be read must not land in the key before.
+        current = NoKey;
+        if (!line.endsWith(u']'))
+            return false;
+        const QString name = line.sliced(1, line.size() - 2);
+        if (name.startsWith(u'-'))
+            return true; // removes a key on import; there is nothing here to remove
+        const QStringList parts = name.split(u'\\');
+        const bool knownRoot = std::any_of(roots.cbegin(), roots.cend(), [&](const Root& root) {
+            return parts.first().compare(root.name, Qt::CaseInsensitive) == 0;
+        });
+        if (!knownRoot || parts.contains(QString()))
+            return false;
+        current = keyFor(name);
+        return true;
+    }
+
+    if (current == NoKey)
+        return false;
+    QString valueName;
+    qsizetype pos = 0;
+    if (line.startsWith(u'@')) {
+        pos = 1;
+    } else {
+        const std::optional<QString> name = quoted(line, pos);
+        if (!name)
+            return false;
+        valueName = *name;
+    }
+    const QStringView rest = QStringView(line).sliced(pos).trimmed();
+    if (!rest.startsWith(u'='))
+        return false;
+    const QStringView data = rest.sliced(1).trimmed();
+    QHash<QString, Value>& values = m_keys[current].values;
+    if (data == u"-") {
+        values.remove(folded(valueName));
+        return true;
+    }
+    std::optional<Value> value = valueData(data);
+    if (!value)
+        return false;
+    values.insert(folded(valueName), std::move(*value));
+    return true;
+}
+
+RegistryBackend::Key RegistryFile::keyFor(const QString& fullName)
+{
+    const auto found = m_index.constFind(folded(fullName));
+    if (found != m_index.constEnd())
+        return found.value();
+    const qsizetype separator = fullName.lastIndexOf(u'\\');
+    if (separator > 0)
+        keyFor(fullName.left(separator));
+    const Key key = static_cast<Key>(m_keys.size());
+    m_keys.append(KeyData{fullName, {}});
+    m_index.insert(folded(fullName), key);
+    return key;
+}
+
+std::optional<RegistryBackend::Key> RegistryFile::openKey(quint32 root, const QString& path)
+{
+    const auto it = std::find_if(roots.cbegin(), roots.cend(),
+                                 [root](const Root& r) { return r.handle == root; });
+    if (it == roots.cend())
+        return std::nullopt;
+    const QString fullName =
+        path.isEmpty() ? QString(it->name) : QString(it->name) + QLatin1Char('\\') + path;
+    const auto found = m_index.constFind(folded(fullName));
+    if (found == m_index.constEnd())
+        return std::nullopt;
+    return found.value();
+}
+
+RegistryBackend::QueryStatus RegistryFile::queryValue(Key key, const QString& name,
+                                                      qsizetype bufferSize, Value& value)
+{
+    if (key < 0 || key >= m_keys.size())
+        return QueryStatus::NotFound;
+    const auto found = m_keys[key].values.constFind(folded(name));
+    if (found == m_keys[key].values.constEnd())
+        return QueryStatus::NotFound;
+    if (found->data.size() > bufferSize)
+        return QueryStatus::MoreData;
+    value = found.value();
+    return QueryStatus::Success;
+}
+
+void RegistryFile::closeKey(Key) {}
+
+QStringList RegistryFile::keyNames() const
+{
+    QStringList names;
+    for (const KeyData& key : m_keys)
+        names.append(key.name);
+    return names;
+}
+
+} // namespace ionora

@@ -1,0 +1,59 @@
+#pragma once
+
+#include "registry.h"
+
+#include <QHash>
+#include <QList>
+
+namespace ionora {
+
+// The registry as the administrator wrote it down: a file in the registry editor's
+// export form, read once and never written.
+//
+//     Windows Registry Editor Version 5.00
+//
+//     [HKEY_LOCAL_MACHINE\SOFTWARE\Microsoft\Shared Tools\MSINFO]
+//     "PATH"="/usr/bin/hardinfo"
+//
+// Values are "text" (with \\ and \" escapes), dword:0000000a, hex:00,ff (binary) or
+// hex(N):.. (bytes of type N, continued over lines ending in a backslash); @ names
+// a key's default value and ; starts a comment. Key and value names compare without
+// regard to case. A file without the header, or one that cannot be read, is an
+// empty registry; a line that cannot be read is left out.
+class RegistryFile : public RegistryBackend {
+public:
+    // The file's contents; a missing file gives an empty registry.
+    static RegistryFile load(const QString& path);
+    // The contents of a registry file, UTF-16 with its byte-order mark as the
+    // registry editor exports them, or 8-bit text as written in any editor.
+    static RegistryFile parse(const QByteArray& bytes);
+
+    std::optional<Key> openKey(quint32 root, const QString& path) override;
+    QueryStatus queryValue(Key key, const QString& name, qsizetype bufferSize,
+                           Value& value) override;
+    void closeKey(Key key) override;
+
+    // The keys the file defines, with their ancestors ("HKEY_LOCAL_MACHINE\SOFTWARE").
+    QStringList keyNames() const;
+    // The lines left out, counted from 1.
+    const QList<int>& skippedLines() const { return m_skippedLines; }
+
+private:
+    struct KeyData {
+        QString name;
+        QHash<QString, Value> values; // by case-folded value name
+    };
+
+    static constexpr int NoKey = -1;
+
+    // The key's index, created with its ancestors when new.
+    Key keyFor(const QString& fullName);
+    // Reads one line (hex continuations joined); false when it cannot be read.
+    bool readLine(const QString& line, Key& current);
+
+    QList<KeyData> m_keys;
+    QHash<QString, Key> m_index; // by case-folded full name
+    QList<int> m_skippedLines;
+};
+
+} // namespace ionora

@@ -1,0 +1,288 @@
+#include "installfolder.h"
+#include "platform/errorguard.h"
+#include "platform/picturebox.h"
+#include "platform/randomsource.h"
+#include "platform/runtimeerror.h"
+#include "reportcatcher.h"
+#include "selftest/problemorder.h"
+
+#include <QBuffer>
+#include <QImage>
+#include <QPainter>
+#include <QTemporaryFile>
+#include <QTest>
+#include <QtEndian>
+#include <algorithm>
+#include <cstdio>
+#include <unistd.h>
+#include <vector>
+
+using ionora::RandomSource;
+using ionora::RuntimeError;
+using ionora::test::InstallFolder;
+
+namespace {
+
+// A small picture with something to see in it.
+QImage sample(QImage::Format format = QImage::Format_RGB32)
+{
+    QImage image(37, 21, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    painter.fillRect(3, 4, 20, 9, Qt::darkBlue);
+    painter.end();
+    return image.convertToFormat(format);
+}
+
+QByteArray encoded(const QImage& image, const char* format)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, format);
+    return bytes;
+}
+
+// The same BMP stored top row first, as some painting programs write it.
+QByteArray topDown(const QByteArray& bmp)
+{
+    QByteArray flipped = bmp;
+    const qint32 height = qFromLittleEndian<qint32>(bmp.constData() + 22);
+    qToLittleEndian(qint32(-height), flipped.data() + 22);
+    const qint32 pixelsAt = qFromLittleEndian<qint32>(bmp.constData() + 10);
+    const qsizetype rowBytes = (bmp.size() - pixelsAt) / height;
+    for (qint32 row = 0; row < height; ++row)
+        flipped.replace(pixelsAt + row * rowBytes, rowBytes,
+                        bmp.mid(pixelsAt + (height - 1 - row) * rowBytes, rowBytes));
+    return flipped;
+}
+
+// Captures what is written on standard error while alive.
+class StderrCapture {
+public:
+    StderrCapture()
+    {
+        m_file.open();
+        std::fflush(stderr);
+        m_saved = dup(STDERR_FILENO);
+        dup2(m_file.handle(), STDERR_FILENO);
+    }
+    ~StderrCapture() { restore(); }
+
+    QByteArray text()
+    {
+        restore();
+        m_file.seek(0);
+        return m_file.readAll();
+    }
+
+private:
+    void restore()
+    {
+        if (m_saved < 0)
+            return;
+        std::fflush(stderr);
+        dup2(m_saved, STDERR_FILENO);
+        close(m_saved);
+        m_saved = -1;
+    }
+
+    QTemporaryFile m_file;
+    int m_saved = -1;
+};
+
+// Pearson's statistic of counts against an even spread. With k bins it averages k - 1
+// for a fair source; the bounds used here lie beyond what a fair source reaches with
+// these fixed seeds, and far below what a skewed one gives.
+double chiSquare(const std::vector<int>& counts, int total)
+{
+    const double expected = double(total) / counts.size();
+    double sum = 0;
+    for (int count : counts)
+        sum += (count - expected) * (count - expected) / expected;
+    return sum;
+}
+
+} // namespace
+
+class PlatformTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void randomValuesStayInRange_data();
+    void randomValuesStayInRange();
+    void firstProblemSpreadsOverSeeds();
+    void pictures_data();
+    void pictures();
+    void storePictureCutShort();
+    void errorDetailIsCapped_data();
+    void errorDetailIsCapped();
+    void reportShowsCappedDetail();
+};
+
+void PlatformTest::randomValuesStayInRange_data()
+{
+    QTest::addColumn<quint64>("seed");
+    QTest::newRow("seed 0") << quint64(0);
+    QTest::newRow("seed 1") << quint64(1);
+    QTest::newRow("clock-sized seed") << quint64(1765862400123456789ULL);
+    QTest::newRow("all bits set") << ~quint64(0);
+}
+
+void PlatformTest::randomValuesStayInRange()
+{
+    QFETCH(quint64, seed);
+    RandomSource random;
+    random.seed(seed);
+    constexpr int draws = 200000;
+    constexpr int bins = 20;
+    std::vector<int> counts(bins);
+    double sum = 0;
+    for (int i = 0; i < draws; ++i) {
+        const double r = random.next();
+        if (!(r >= 0.0 && r < 1.0))
+            QFAIL(qPrintable(QStringLiteral("draw %1 gave %2").arg(i).arg(r, 0, 'g', 17)));
+        sum += r;
+        ++counts[int(r * bins)];
+    }
+    QVERIFY2(qAbs(sum / draws - 0.5) < 0.005, qPrintable(QString::number(sum / draws)));
+    const double statistic = chiSquare(counts, draws);
+    QVERIFY2(statistic < 60, qPrintable(QString::number(statistic)));
+}
+
+// The self-test seeds from the clock and opens on the first problem of the order: over
+// many seeds that first problem must be any of the 449 alike.
+void PlatformTest::firstProblemSpreadsOverSeeds()
+{
+    constexpr int seeds = ionora::ProblemTotal * 20;
+    std::vector<int> counts(ionora::ProblemTotal);
+    RandomSource random;
+    const quint64 clockLike = 1765862400000000000ULL;
+    for (int i = 0; i < seeds; ++i) {
+        random.seed(clockLike + quint64(i) * 1000);
+        const float d = ionora::drawProblemNumber(random.next());
+        ++counts[int(d) - 1];
+    }
+    const int most = *std::max_element(counts.begin(), counts.end());
+    QVERIFY2(most < 50,
+             qPrintable(QStringLiteral("one problem opened %1 of %2 times").arg(most).arg(seeds)));
+    const double statistic = chiSquare(counts, seeds);
+    QVERIFY2(statistic < 600, qPrintable(QString::number(statistic)));
+}
+
+void PlatformTest::pictures_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("failure"); // empty: the picture is shown
+
+    const QByteArray bmp = encoded(sample(), "BMP");
+    const QByteArray indexed = encoded(sample(QImage::Format_Indexed8), "BMP");
+    const QByteArray jpeg = encoded(sample(), "JPG");
+    QTest::newRow("BMP") << bmp << QString();
+    QTest::newRow("BMP with a colour table") << indexed << QString();
+    QTest::newRow("BMP stored top row first") << topDown(bmp) << QString();
+    QTest::newRow("BMP with bytes after its pixels") << bmp + QByteArray(64, '\0') << QString();
+    QTest::newRow("JPEG") << jpeg << QString();
+    QTest::newRow("BMP one byte short") << bmp.chopped(1) << "Bad picture";
+    QTest::newRow("BMP cut to 300 bytes") << bmp.left(300) << "Bad picture";
+    QTest::newRow("BMP colour table cut") << indexed.left(200) << "Bad picture";
+    QTest::newRow("BMP headers cut") << bmp.left(30) << "Bad picture";
+    QTest::newRow("JPEG cut short") << jpeg.left(jpeg.size() - 40) << "Bad picture";
+    QTest::newRow("not a picture") << QByteArray("1151,lithium fluoride\r\n") << "Bad picture";
+    QTest::newRow("empty file") << QByteArray() << "Bad picture";
+}
+
+void PlatformTest::pictures()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, failure);
+    InstallFolder folder(InstallFolder::Content::Empty);
+    folder.write("picture.bmp", bytes);
+    const QString path = folder.filePath("picture.bmp");
+    try {
+        const QImage shown = ionora::loadPictureFile(path).toImage();
+        QVERIFY2(failure.isEmpty(), "a broken picture was shown");
+        QCOMPARE(shown.size(), sample().size());
+        // The dark block lies where it was drawn, whichever way the rows are stored.
+        QVERIFY(qBlue(shown.pixel(10, 8)) > 100 && qRed(shown.pixel(10, 8)) < 60);
+        QCOMPARE(shown.pixel(30, 17), qRgb(255, 255, 255));
+    } catch (const RuntimeError& error) {
+        QVERIFY2(!failure.isEmpty(), qPrintable(error.message()));
+        QCOMPARE(error.failure(), failure);
+        QCOMPARE(error.file(), path);
+    }
+}
+
+// A picture of the shipped catalogue cut short, as a broken copy or download leaves it.
+void PlatformTest::storePictureCutShort()
+{
+    InstallFolder folder;
+    const QString name = QStringLiteral("Store/C11.bmp");
+    const QByteArray whole = folder.read(name);
+    QVERIFY(whole.size() > 300);
+    QVERIFY(!ionora::loadPictureFile(folder.filePath(name)).isNull());
+    folder.write(name, whole.left(300));
+    ionora::PictureBox box;
+    try {
+        box.loadPicture(folder.filePath(name));
+        QFAIL("a picture cut short was shown");
+    } catch (const RuntimeError& error) {
+        QCOMPARE(error.failure(), QStringLiteral("Bad picture"));
+        QCOMPARE(error.file(), folder.filePath(name));
+    }
+}
+
+void PlatformTest::errorDetailIsCapped_data()
+{
+    QTest::addColumn<QString>("detail");
+    QTest::addColumn<QString>("shown");
+
+    const QString hundred = QString(99, 'x') + 'y';
+    QTest::newRow("short detail in full") << "line 3: unterminated quote"
+                                          << "line 3: unterminated quote";
+    QTest::newRow("100 characters in full") << hundred << hundred;
+    QTest::newRow("101 characters cut") << hundred + 'z' << hundred + QChar(0x2026);
+    QTest::newRow("10 MB cut") << QString(10 * 1024 * 1024, 'k') + "tail"
+                               << QString(100, 'k') + QChar(0x2026);
+    QTest::newRow("a character of two halves is not split")
+        << QString(99, 'x') + QString::fromUtf16(u"\U0001F600") + "z"
+        << QString(99, 'x') + QChar(0x2026);
+    QTest::newRow("no detail") << QString() << QString();
+}
+
+void PlatformTest::errorDetailIsCapped()
+{
+    QFETCH(QString, detail);
+    QFETCH(QString, shown);
+    const QString file = "/opt/ionora/" + QString(300, 'f') + ".dat";
+    const RuntimeError error(QStringLiteral("Bad record"), file, detail);
+    const QString expected =
+        "Bad record: " + file + (shown.isEmpty() ? QString() : " (" + shown + ")");
+    QCOMPARE(error.message(), expected);
+    QCOMPARE(QString::fromStdString(error.what()), expected);
+    // What the program keeps for itself is whole.
+    QCOMPARE(error.detail(), detail);
+}
+
+// The message box and the line on standard error both carry the shortened detail.
+void PlatformTest::reportShowsCappedDetail()
+{
+    ionora::test::ReportCatcher catcher;
+    const QString code = QString(1024 * 1024, '7');
+    const RuntimeError error(QStringLiteral("Bad file name"), QStringLiteral("/opt/ionora/Store"),
+                             "C" + code + ".bmp");
+    QByteArray written;
+    {
+        StderrCapture capture;
+        ionora::ErrorReport::report(error);
+        written = capture.text();
+    }
+    const QString line =
+        "Bad file name: /opt/ionora/Store (C" + QString(99, '7') + QChar(0x2026) + ")";
+    QCOMPARE(catcher.messages, QStringList{line});
+    QCOMPARE(QString::fromUtf8(written), QStringLiteral("Ionora: ") + line + '\n');
+    QCOMPARE(catcher.endStatus, std::optional<int>(1));
+}
+
+QTEST_MAIN(PlatformTest)
+#include "tst_platform.moc"

@@ -1,0 +1,325 @@
+#include "installfolder.h"
+#include "platform/registry.h"
+#include "platform/registryfile.h"
+#include "platform/runtimeerror.h"
+#include "recordingregistry.h"
+
+#include <QStringDecoder>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace ionora;
+using ionora::test::InstallFolder;
+using ionora::test::RecordingRegistry;
+
+namespace {
+
+const QString toolKey = QStringLiteral("SOFTWARE\\Microsoft\\Shared Tools\\MSINFO");
+
+// A registry file with the header and one key holding the given value lines.
+QByteArray toolFile(const QByteArray& valueLines)
+{
+    return "Windows Registry Editor Version 5.00\r\n\r\n"
+           "[HKEY_LOCAL_MACHINE\\SOFTWARE\\Microsoft\\Shared Tools\\MSINFO]\r\n" +
+           valueLines + "\r\n";
+}
+
+QByteArray utf16(const QString& text)
+{
+    QByteArray bytes("\xFF\xFE");
+    for (QChar c : text) {
+        bytes.append(static_cast<char>(c.unicode() & 0xFF));
+        bytes.append(static_cast<char>(c.unicode() >> 8));
+    }
+    return bytes;
+}
+
+} // namespace
+
+class RegistryTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void readsValues_data();
+    void readsValues();
+    void keysAndAncestors();
+    void missingOrForeignFileIsEmpty_data();
+    void missingOrForeignFileIsEmpty();
+    void valueThatDoesNotFitTheBuffer();
+
+    void getKeyValue_data();
+    void getKeyValue();
+    void getKeyValueFailures_data();
+    void getKeyValueFailures();
+
+    void shippedFileNamesTheTool();
+};
+
+// Which value a file gives for the tool key's value "PATH": its type and bytes, or
+// none when the key or the value is not there.
+void RegistryTest::readsValues_data()
+{
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<bool>("found");
+    QTest::addColumn<uint>("type");
+    QTest::addColumn<QByteArray>("data");
+
+    const QByteArray abc("abc\0", 4);
+    QTest::addRow("text with its NUL")
+        << toolFile("\"PATH\"=\"abc\"") << true << uint(REG_SZ) << abc;
+    QTest::addRow("text escapes") << toolFile(R"("PATH"="C:\\Tools\\\"x\"")") << true
+                                  << uint(REG_SZ) << QByteArray("C:\\Tools\\\"x\"\0", 13);
+    QTest::addRow("UTF-8 text") << toolFile("\"PATH\"=\"/opt/\xc3\xa9t\xc3\xa9\"") << true
+                                << uint(REG_SZ) << QByteArray("/opt/\xc3\xa9t\xc3\xa9\0", 11);
+    QTest::addRow("names without regard to case")
+        << QByteArray("Windows Registry Editor Version 5.00\r\n"
+                      "[hkey_local_machine\\software\\MICROSOFT\\shared tools\\msinfo]\r\n"
+                      "\"path\"=\"abc\"\r\n")
+        << true << uint(REG_SZ) << abc;
+    QTest::addRow("dword") << toolFile("\"PATH\"=dword:0000000a") << true << uint(REG_DWORD)
+                           << QByteArray("\x0a\0\0\0", 4);
+    QTest::addRow("dword of fewer digits") << toolFile("\"PATH\"=dword:1ff") << true
+                                           << uint(REG_DWORD) << QByteArray("\xff\x01\0\0", 4);
+    QTest::addRow("binary") << toolFile("\"PATH\"=hex:01,ff,7a") << true << uint(REG_BINARY)
+                            << QByteArray("\x01\xff\x7a");
+    QTest::addRow("empty binary") << toolFile("\"PATH\"=hex:") << true << uint(REG_BINARY)
+                                  << QByteArray();
+    QTest::addRow("typed bytes") << toolFile("\"PATH\"=hex(2):41,00") << true << uint(2)
+                                 << QByteArray("A\0", 2);
+    QTest::addRow("typed bytes over three lines")
+        << toolFile("\"PATH\"=hex(7):41,42,\\\r\n  43,44,\\\r\n  00") << true << uint(7)
+        << QByteArray("ABCD\0", 5);
+    QTest::addRow("the later of two wins")
+        << toolFile("\"PATH\"=\"old\"\r\n\"Path\"=\"abc\"") << true << uint(REG_SZ) << abc;
+    QTest::addRow("comment and blank lines")
+        << toolFile("; the tool\r\n\r\n\"PATH\"=\"abc\"") << true << uint(REG_SZ) << abc;
+    QTest::addRow("LF line ends") << toolFile("\"PATH\"=\"abc\"").replace("\r\n", "\n") << true
+                                  << uint(REG_SZ) << abc;
+    QTest::addRow("UTF-16 as exported")
+        << utf16(QString::fromLatin1(toolFile("\"PATH\"=\"abc\""))) << true << uint(REG_SZ) << abc;
+    QTest::addRow("UTF-8 byte-order mark")
+        << QByteArray("\xEF\xBB\xBF") + toolFile("\"PATH\"=\"abc\"") << true << uint(REG_SZ) << abc;
+    QTest::addRow("value removed")
+        << toolFile("\"PATH\"=\"abc\"\r\n\"PATH\"=-") << false << 0u << QByteArray();
+
+    // Lines that cannot be read are left out; the rest of the file still counts.
+    QTest::addRow("unterminated text") << toolFile("\"PATH\"=\"abc") << false << 0u << QByteArray();
+    QTest::addRow("unknown escape")
+        << toolFile(R"("PATH"="C:\Tools")") << false << 0u << QByteArray();
+    QTest::addRow("text followed by more")
+        << toolFile("\"PATH\"=\"abc\" x") << false << 0u << QByteArray();
+    QTest::addRow("dword of nine digits")
+        << toolFile("\"PATH\"=dword:00000000a") << false << 0u << QByteArray();
+    QTest::addRow("dword not hexadecimal")
+        << toolFile("\"PATH\"=dword:0000000g") << false << 0u << QByteArray();
+    QTest::addRow("bad byte") << toolFile("\"PATH\"=hex:01,1ff") << false << 0u << QByteArray();
+    QTest::addRow("unknown data") << toolFile("\"PATH\"=text") << false << 0u << QByteArray();
+    QTest::addRow("no equals sign") << toolFile("\"PATH\" \"abc\"") << false << 0u << QByteArray();
+    QTest::addRow("bad line before a good one")
+        << toolFile("\"PATH\"=\"abc\r\n\"PATH\"=\"abc\"") << true << uint(REG_SZ) << abc;
+    QTest::addRow("values of an unreadable key do not fall to the key before")
+        << toolFile("[HKEY_NOWHERE\\Tools]\r\n\"PATH\"=\"abc\"") << false << 0u << QByteArray();
+    QTest::addRow("values of a removed key do not fall to the key before")
+        << toolFile("[-HKEY_LOCAL_MACHINE\\Other]\r\n\"PATH\"=\"abc\"") << false << 0u
+        << QByteArray();
+    QTest::addRow("value before any key")
+        << QByteArray("Windows Registry Editor Version 5.00\r\n\"PATH\"=\"abc\"\r\n") << false << 0u
+        << QByteArray();
+}
+
+void RegistryTest::readsValues()
+{
+    QFETCH(QByteArray, file);
+    QFETCH(bool, found);
+    QFETCH(uint, type);
+    QFETCH(QByteArray, data);
+
+    RegistryFile registry = RegistryFile::parse(file);
+    const std::optional<RegistryBackend::Key> key = registry.openKey(HKEY_LOCAL_MACHINE, toolKey);
+    RegistryBackend::Value value;
+    const bool read = key && registry.queryValue(*key, QStringLiteral("PATH"), KeyValueBufferSize,
+                                                 value) == RegistryBackend::QueryStatus::Success;
+    QCOMPARE(read, found);
+    if (found) {
+        QCOMPARE(value.type, type);
+        QCOMPARE(value.data, data);
+    }
+}
+
+void RegistryTest::keysAndAncestors()
+{
+    RegistryFile registry =
+        RegistryFile::parse(toolFile("@=\"default\"\r\n\"PATH\"=\"abc\"\r\n\"PATH\"=\"abc") +
+                            "[HKEY_CURRENT_USER\\Software\\Ionora]\r\n\"PATH\"=\"elsewhere\"\r\n");
+    QCOMPARE(registry.keyNames(),
+             (QStringList{"HKEY_LOCAL_MACHINE", "HKEY_LOCAL_MACHINE\\SOFTWARE",
+                          "HKEY_LOCAL_MACHINE\\SOFTWARE\\Microsoft",
+                          "HKEY_LOCAL_MACHINE\\SOFTWARE\\Microsoft\\Shared Tools",
+                          "HKEY_LOCAL_MACHINE\\SOFTWARE\\Microsoft\\Shared Tools\\MSINFO",
+                          "HKEY_CURRENT_USER", "HKEY_CURRENT_USER\\Software",
+                          "HKEY_CURRENT_USER\\Software\\Ionora"}));
+    // The unterminated value on line 6 is the only line left out.
+    QCOMPARE(registry.skippedLines(), QList<int>{6});
+
+    QVERIFY(registry.openKey(HKEY_LOCAL_MACHINE, QStringLiteral("software\\microsoft")));
+    QVERIFY(!registry.openKey(HKEY_LOCAL_MACHINE, QStringLiteral("SOFTWARE\\Ionora")));
+    QVERIFY(!registry.openKey(HKEY_USERS, toolKey));
+    QVERIFY(!registry.openKey(HKEY_LOCAL_MACHINE, QStringLiteral("SOFTWARE\\Microsoft\\Shared")));
+
+    // The default value has the empty name; each key keeps its own values.
+    QString text;
+    QVERIFY(GetKeyValue(registry, HKEY_LOCAL_MACHINE, toolKey, QString(), text));
+    QCOMPARE(text, QStringLiteral("default"));
+    QVERIFY(GetKeyValue(registry, HKEY_CURRENT_USER, QStringLiteral("Software\\Ionora"),
+                        QStringLiteral("PATH"), text));
+    QCOMPARE(text, QStringLiteral("elsewhere"));
+    QVERIFY(GetKeyValue(registry, HKEY_LOCAL_MACHINE, toolKey, QStringLiteral("PATH"), text));
+    QCOMPARE(text, QStringLiteral("abc"));
+}
+
+void RegistryTest::missingOrForeignFileIsEmpty_data()
+{
+    QTest::addColumn<QByteArray>("file"); // empty: no file at all
+
+    QTest::addRow("no file") << QByteArray();
+    QTest::addRow("no header") << toolFile("\"PATH\"=\"abc\"").sliced(38);
+    QTest::addRow("another header")
+        << toolFile("\"PATH\"=\"abc\"").replace("Windows Registry Editor Version 5.00", "[x]");
+    QTest::addRow("binary rubbish") << QByteArray("\x00\x01\x02\xff\xfe\r\n[\"=", 10);
+}
+
+void RegistryTest::missingOrForeignFileIsEmpty()
+{
+    QFETCH(QByteArray, file);
+
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("registry.reg"));
+    if (!file.isEmpty()) {
+        QFile out(path);
+        QVERIFY(out.open(QIODevice::WriteOnly));
+        out.write(file);
+    }
+    RegistryFile registry = RegistryFile::load(path);
+    QVERIFY(registry.keyNames().isEmpty());
+    QVERIFY(!registry.openKey(HKEY_LOCAL_MACHINE, toolKey));
+    QVERIFY(!registry.openKey(HKEY_LOCAL_MACHINE, QString()));
+}
+
+void RegistryTest::valueThatDoesNotFitTheBuffer()
+{
+    RegistryFile registry = RegistryFile::parse(toolFile("\"PATH\"=hex:01,02,03"));
+    const RegistryBackend::Key key = *registry.openKey(HKEY_LOCAL_MACHINE, toolKey);
+    RegistryBackend::Value value;
+    QCOMPARE(registry.queryValue(key, QStringLiteral("PATH"), 3, value),
+             RegistryBackend::QueryStatus::Success);
+    QCOMPARE(registry.queryValue(key, QStringLiteral("PATH"), 2, value),
+             RegistryBackend::QueryStatus::MoreData);
+}
+
+// What a lookup of "PATH" gives, starting from KeyVal holding "as passed".
+void RegistryTest::getKeyValue_data()
+{
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<bool>("result");
+    QTest::addColumn<QString>("text");
+
+    QTest::addRow("text") << toolFile("\"PATH\"=\"/usr/bin/hardinfo\"") << true
+                          << "/usr/bin/hardinfo";
+    QTest::addRow("empty text") << toolFile("\"PATH\"=\"\"") << true << "";
+    QTest::addRow("text of bytes, cut at the first NUL")
+        << toolFile("\"PATH\"=hex(1):2f,62,00,63,00") << true << "/b";
+    QTest::addRow("text of 1023 characters fills the buffer with its NUL")
+        << toolFile("\"PATH\"=\"" + QByteArray(1023, 'x') + '"') << true << QString(1023, 'x');
+    QTest::addRow("text of 1024 characters does not fit")
+        << toolFile("\"PATH\"=\"" + QByteArray(1024, 'x') + '"') << false << "";
+    QTest::addRow("number 1") << toolFile("\"PATH\"=dword:00000001") << true << "1";
+    QTest::addRow("number 10") << toolFile("\"PATH\"=dword:0000000a") << true << "10";
+    QTest::addRow("number 255") << toolFile("\"PATH\"=dword:000000ff") << true << "255";
+    // Each character's code in hexadecimal without leading zeros, last one first:
+    // 01 02 reads "&h21", and a NUL in the lowest byte leaves nothing to read.
+    QTest::addRow("number, characters reversed")
+        << toolFile("\"PATH\"=dword:00000201") << true << "33";
+    QTest::addRow("number, characters reversed, no leading zeros")
+        << toolFile("\"PATH\"=dword:00010f0a") << true << QString::number(0x1fa);
+    QTest::addRow("number with a NUL first") << toolFile("\"PATH\"=dword:00000100") << true << "0";
+    QTest::addRow("expandable text left as passed")
+        << toolFile("\"PATH\"=hex(2):2f,62,00") << true << "as passed";
+    QTest::addRow("binary left as passed") << toolFile("\"PATH\"=hex:2f,00") << true << "as passed";
+    QTest::addRow("no such value") << toolFile("\"MSINFO\"=\"/usr/bin\"") << false << "";
+    QTest::addRow("no such key")
+        << QByteArray("Windows Registry Editor Version 5.00\r\n[HKEY_LOCAL_MACHINE\\SOFTWARE]\r\n")
+        << false << "";
+    QTest::addRow("malformed value") << toolFile("\"PATH\"=\"/usr/bin/hardinfo") << false << "";
+    QTest::addRow("empty registry") << QByteArray() << false << "";
+}
+
+void RegistryTest::getKeyValue()
+{
+    QFETCH(QByteArray, file);
+    QFETCH(bool, result);
+    QFETCH(QString, text);
+
+    RegistryFile registry = RegistryFile::parse(file);
+    RecordingRegistry recorder(registry);
+    QString KeyVal = QStringLiteral("as passed");
+    QCOMPARE(GetKeyValue(recorder, HKEY_LOCAL_MACHINE, toolKey, QStringLiteral("PATH"), KeyVal),
+             result);
+    QCOMPARE(KeyVal, text);
+    QCOMPARE(recorder.openKeys, 0);
+}
+
+void RegistryTest::getKeyValueFailures_data()
+{
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<QString>("failure");
+
+    QTest::addRow("text without NUL")
+        << toolFile("\"PATH\"=hex(1):2f,62") << "Value not terminated";
+    QTest::addRow("number without NUL")
+        << toolFile("\"PATH\"=dword:12345678") << "Value not terminated";
+    QTest::addRow("other type without NUL")
+        << toolFile("\"PATH\"=hex:2f") << "Value not terminated";
+    QTest::addRow("empty bytes") << toolFile("\"PATH\"=hex(1):") << "Value not terminated";
+    QTest::addRow("number beyond 32 bits")
+        << toolFile("\"PATH\"=hex(4):11,22,33,44,55,00") << "Overflow";
+}
+
+void RegistryTest::getKeyValueFailures()
+{
+    QFETCH(QByteArray, file);
+    QFETCH(QString, failure);
+
+    RegistryFile registry = RegistryFile::parse(file);
+    RecordingRegistry recorder(registry);
+    QString KeyVal = QStringLiteral("as passed");
+    try {
+        GetKeyValue(recorder, HKEY_LOCAL_MACHINE, toolKey, QStringLiteral("PATH"), KeyVal);
+        QFAIL("the lookup did not fail");
+    } catch (const RuntimeError& error) {
+        QCOMPARE(error.failure(), failure);
+    }
+    // The key is closed however the lookup ends.
+    QCOMPARE(recorder.openKeys, 0);
+}
+
+void RegistryTest::shippedFileNamesTheTool()
+{
+    const QString path = InstallFolder::generatedFolder() + QStringLiteral("/registry.reg");
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray bytes = file.readAll();
+    // Line ends as the registry editor writes them, so the file reads the same there.
+    QCOMPARE(bytes.count('\n'), bytes.count("\r\n"));
+
+    RegistryFile registry = RegistryFile::parse(bytes);
+    QVERIFY(registry.skippedLines().isEmpty());
+    QString KeyVal;
+    QVERIFY(GetKeyValue(registry, HKEY_LOCAL_MACHINE, toolKey, QStringLiteral("PATH"), KeyVal));
+    QCOMPARE(KeyVal, QStringLiteral("/usr/bin/hardinfo"));
+    QVERIFY(!GetKeyValue(registry, HKEY_LOCAL_MACHINE,
+                         QStringLiteral("SOFTWARE\\Microsoft\\Shared Tools Location"),
+                         QStringLiteral("MSINFO"), KeyVal));
+}
+
+QTEST_GUILESS_MAIN(RegistryTest)
+#include "tst_registry.moc"
