@@ -5,7 +5,7 @@
 set -euo pipefail
 install=$(realpath "${1:?usage: fuzz/make-seeds.sh <generated install folder>}")
 cd "$(dirname "$0")"
-rm -rf corpus && mkdir -p corpus/{fieldreader,catalogue,products}
+rm -rf corpus && mkdir -p corpus/{fieldreader,catalogue,products,elements,registry}
 
 # fieldreader: the first byte chooses field (0) or whole-line (1) reads, bit by bit.
 for name in productsA.dat elementsA.txt elementsB.txt agree.dat; do
@@ -31,3 +31,15 @@ printf '1151,lithium fluoride\r\n1152' > corpus/products/cut-short
 
 # catalogue: a cation file one code over its table's capacity.
 { printf '1,a\r\n\x1e'; seq 1 201 | sed 's/$/\r/'; printf '\x1e1\r\n'; } > corpus/catalogue/codes-over-capacity
+
+# elements: elements.dat and elements2.dat, split at 0x1E; and a record cut short.
+{ cat "$install/elements.dat"; printf '\x1e'; cat "$install/elements2.dat"; } > corpus/elements/generated
+{ head -n 3 "$install/elements.dat"; printf '\x1e'; printf '1,x\r\n'; } > corpus/elements/cut-short
+
+# registry: the shipped file, one in the registry editor's UTF-16 with every kind of
+# value, and one with lines that cannot be read.
+cp "$install/registry.reg" corpus/registry/shipped
+printf '%s' $'Windows Registry Editor Version 5.00\r\n\r\n[HKEY_LOCAL_MACHINE\\SOFTWARE\\Microsoft\\Shared Tools Location]\r\n"MSINFO"="C:\\\\Program Files\\\\\\"x\\""\r\n@="default"\r\n"n"=dword:0000000a\r\n"b"=hex:00,ff\r\n"e"=hex(2):41,00,\\\r\n  00,00\r\n' \
+  | iconv -f UTF-8 -t UTF-16 > corpus/registry/utf16-all-kinds
+printf '%s' $'Windows Registry Editor Version 5.00\n[HKEY_LOCAL_MACHINE\\SOFTWARE\\Microsoft\\Shared Tools\\MSINFO]\n"PATH"=dword:1ffffffff\n"PATH"="no end\n[HKEY_NOWHERE\\x]\n"x"=hex(4):01\n' \
+  > corpus/registry/unreadable-lines
