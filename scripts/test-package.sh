@@ -71,7 +71,12 @@ env -i PATH=/usr/bin:/bin HOME="$home" XDG_RUNTIME_DIR="$home/runtime" DISPLAY="
   "${as_student[@]}" "$root/usr/bin/ionora" > "$work/program.log" 2>&1 &
 program_pid=$!
 
-window() { timeout 30 xdotool search --sync --onlyvisible --name "$1" | head -n 1; }
+# The first visible window whose title matches, waiting for it up to 30 s.
+window() {
+  local ids
+  ids=$(timeout 30 xdotool search --sync --onlyvisible --name "$1") || return 1
+  echo "${ids%%$'\n'*}"
+}
 gate=$(window '^License$') || fail "the terms were not shown: $(cat "$work/program.log")"
 # "I accept terms of the  License." and "Next >", at their places in the gate (pixels).
 xdotool mousemove --window "$gate" 240 432 click 1
@@ -79,8 +84,9 @@ sleep 0.5
 xdotool mousemove --window "$gate" 236 500 click 1
 window '^Ionora' > /dev/null || fail "no main window after accepting: $(cat "$work/program.log")"
 kill -0 "$program_pid" || fail "the program ended: $(cat "$work/program.log")"
-mkdir -p build-test/package
-import -window root build-test/package/installed-program.png
+if command -v import > /dev/null; then
+  import -window root build-test/package/installed-program.png
+fi
 
 accepted=$(find "$home" -name agree.dat)
 [[ -n $accepted && $(od -An -c "$accepted" | tr -s ' ') == " y e s \r \n" ]] ||
