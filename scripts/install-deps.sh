@@ -1,9 +1,20 @@
 #!/usr/bin/env bash
 # Installs what building, running and testing Ionora need on Debian 12, when missing.
+#   scripts/install-deps.sh            building, running, the test suites, benchmarks
+#   scripts/install-deps.sh sanitize   and clang with its sanitizer and libFuzzer runtimes
+#   scripts/install-deps.sh package    and the Debian package's tools, validators, and
+#                                      the virtual display its end-to-end test runs on
 set -euo pipefail
 
 packages=(build-essential cmake qt6-base-dev libgl-dev libbenchmark-dev
           fonts-liberation fonts-dejavu-core)
+for group in "$@"; do
+  case $group in
+    sanitize) packages+=(clang libclang-rt-14-dev) ;;
+    package) packages+=(dpkg-dev desktop-file-utils appstream file xvfb xdotool) ;;
+    *) echo "install-deps.sh: unknown group $group" >&2; exit 2 ;;
+  esac
+done
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

@@ -20,6 +20,13 @@ public:
     static Ender setEnder(Ender ender);
 };
 
+// The handler, named in a way that depends on the signal's arguments, so that a call
+// that leaves them out is compiled only for the signals it is used with.
+template <typename... Args, typename Handler> const Handler& ignoring(const Handler& handler)
+{
+    return handler;
+}
+
 // The one place where run-time failures are caught: wraps a window event handler or
 // a window load so that a failure inside it is reported and the program ends.
 template <typename Handler> auto guarded(Handler handler)
@@ -30,7 +37,7 @@ template <typename Handler> auto guarded(Handler handler)
             if constexpr (std::is_invocable_v<const Handler&, decltype(args)...>)
                 handler(std::forward<decltype(args)>(args)...);
             else
-                handler();
+                ignoring<decltype(args)...>(handler)();
         } catch (const RuntimeError& error) {
             ErrorReport::report(error);
         }

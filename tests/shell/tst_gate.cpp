@@ -575,7 +575,9 @@ void GateTest::acceptanceOfEachUser()
         QCOMPARE(startup.gate()->isVisible(), gateShown);
         if (gateShown)
             accept(startup.gate());
-        QVERIFY2(!catcher.runtimeError, qPrintable(catcher.runtimeError->message()));
+        // The description is worked out whether or not the check fails.
+        QVERIFY2(!catcher.runtimeError,
+                 catcher.runtimeError ? qPrintable(catcher.runtimeError->message()) : "");
         QVERIFY(startup.mainWindow());
         QVERIFY(startup.mainWindow()->isVisible());
     }

@@ -6,12 +6,9 @@
 
 namespace ionora::datagen {
 
-namespace {
-
-// The drawing in the logo's own units (LogoSize). The logo keeps clear of its lowest
-// rows: the welcome screen's picture box is 201 pixels high. In the small copy the
-// keys would run together, so it draws only the rows.
-void drawComputer(QPainter& painter, bool detailed)
+// The logo keeps clear of its lowest rows: the welcome screen's picture box is 201
+// pixels high. In the small copy the keys would run together, so it draws only the rows.
+void LogoPainter::draw(QPainter& painter, bool detailed)
 {
     // Monitor, screen and the prompt on it.
     painter.drawRoundedRect(QRectF(52, 8, 135, 104), 7, 7);
@@ -53,8 +50,6 @@ void drawComputer(QPainter& painter, bool detailed)
     }
 }
 
-} // namespace
-
 QImage LogoPainter::paint(QSize size)
 {
     QImage image(size, QImage::Format_RGB32);
@@ -69,7 +64,7 @@ QImage LogoPainter::paint(QSize size)
     painter.setPen(pen);
     painter.setBrush(Qt::NoBrush);
     painter.scale(qreal(size.width()) / LogoSize.width(), qreal(size.height()) / LogoSize.height());
-    drawComputer(painter, !small);
+    draw(painter, !small);
     return image;
 }
 

@@ -3,6 +3,8 @@
 #include <QImage>
 #include <QSize>
 
+class QPainter;
+
 namespace ionora::datagen {
 
 // The welcome screen's logo, a line drawing of a desktop computer, and the About
@@ -13,6 +15,10 @@ public:
     static constexpr QSize SmallLogoSize{83, 71};
 
     static QImage paint(QSize size);
+
+    // The drawing in the logo's own units (LogoSize); without detail the keyboard's keys
+    // are left out, as they run together when small.
+    static void draw(QPainter& painter, bool detailed);
 };
 
 } // namespace ionora::datagen

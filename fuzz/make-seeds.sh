@@ -1,0 +1,45 @@
+#!/usr/bin/env bash
+# Writes the fuzz targets' seed corpus (fuzz/corpus/) from a generated install folder,
+# for example build-test/ionora, plus a few small files that reach the readers' rarer
+# paths at once. The corpus is committed; run this again when the data layout changes.
+set -euo pipefail
+install=$(realpath "${1:?usage: fuzz/make-seeds.sh <generated install folder>}")
+cd "$(dirname "$0")"
+rm -rf corpus && mkdir -p corpus/{fieldreader,catalogue,products,elements,registry}
+
+# fieldreader: the first byte chooses field (0) or whole-line (1) reads, bit by bit.
+for name in productsA.dat elementsA.txt elementsB.txt agree.dat; do
+  { printf '\x00'; cat "$install/$name"; } > "corpus/fieldreader/$name"
+done
+{ printf '\xff'; cat "$install/license.txt"; } > corpus/fieldreader/license.txt
+{ printf '\x5a'; printf %s $' "a, b" ,c\r\n\r\nd\re\n"multi\r\nline"x,  \t\r\n\r\n \n'; } \
+  > corpus/fieldreader/quotes-and-line-ends
+{ printf '\x00'; printf %s $'1151,"unterminated\r\n'; } > corpus/fieldreader/unterminated-quote
+{ printf '\x00'; printf %s $'1151,\r\n'; } > corpus/fieldreader/empty-last-field
+{ printf '\x00'; printf %s $'\x80 caf\xe9,\x81\x9f\r\n'; } > corpus/fieldreader/code-page
+
+# catalogue: products, cation codes and anion codes, split at 0x1E.
+{ cat "$install/productsA.dat"; printf '\x1e'; cat "$install/elementsA.txt"; printf '\x1e'
+  cat "$install/elementsB.txt"; } > corpus/catalogue/generated
+printf '%s\x1e%s\x1e%s' $'11,"a, b"\r\n' $'1\r\n../x\r\na/b\r\n' $'55.3\r\n' > corpus/catalogue/small
+printf '%s\x1e%s' $'1,a\r\n' $'1\r\n' > corpus/catalogue/anions-missing
+
+# products: the file as it is, one over the capacity, and one cut short.
+cp "$install/productsA.dat" corpus/products/generated
+{ cat "$install/productsA.dat"; head -n 52 "$install/productsA.dat"; } > corpus/products/over-capacity
+printf '1151,lithium fluoride\r\n1152' > corpus/products/cut-short
+
+# catalogue: a cation file one code over its table's capacity.
+{ printf '1,a\r\n\x1e'; seq 1 201 | sed 's/$/\r/'; printf '\x1e1\r\n'; } > corpus/catalogue/codes-over-capacity
+
+# elements: elements.dat and elements2.dat, split at 0x1E; and a record cut short.
+{ cat "$install/elements.dat"; printf '\x1e'; cat "$install/elements2.dat"; } > corpus/elements/generated
+{ head -n 3 "$install/elements.dat"; printf '\x1e'; printf '1,x\r\n'; } > corpus/elements/cut-short
+
+# registry: the shipped file, one in the registry editor's UTF-16 with every kind of
+# value, and one with lines that cannot be read.
+cp "$install/registry.reg" corpus/registry/shipped
+printf '%s' $'Windows Registry Editor Version 5.00\r\n\r\n[HKEY_LOCAL_MACHINE\\SOFTWARE\\Microsoft\\Shared Tools Location]\r\n"MSINFO"="C:\\\\Program Files\\\\\\"x\\""\r\n@="default"\r\n"n"=dword:0000000a\r\n"b"=hex:00,ff\r\n"e"=hex(2):41,00,\\\r\n  00,00\r\n' \
+  | iconv -f UTF-8 -t UTF-16 > corpus/registry/utf16-all-kinds
+printf '%s' $'Windows Registry Editor Version 5.00\n[HKEY_LOCAL_MACHINE\\SOFTWARE\\Microsoft\\Shared Tools\\MSINFO]\n"PATH"=dword:1ffffffff\n"PATH"="no end\n[HKEY_NOWHERE\\x]\n"x"=hex(4):01\n' \
+  > corpus/registry/unreadable-lines
