@@ -856,6 +856,8 @@ void DatagenTest::elementCategoriesFollowTheTable()
         QVERIFY2(element.category == expected,
                  qPrintable(element.symbol + " is " + categoryName(element.category)));
     }
+}
+
 // A teacher adds mercury(I), an ion of two atoms of one element, to the sources.
 void DatagenTest::teacherAddsOneElementIon()
 {
@@ -1216,7 +1218,6 @@ void DatagenTest::elementListingMatchesRecords()
     QVERIFY(!readFile(folder + "/catalogue.tsv").contains("oganesson"));
 }
 
-QTEST_GUILESS_MAIN(DatagenTest)
 // The pictures are drawn again here, which takes the fonts of a GUI application.
 QTEST_MAIN(DatagenTest)
 #include "tst_datagen.moc"
