@@ -17,8 +17,8 @@ void addInfoScenes(SceneList& scenes)
         {QStringLiteral("frmhelp"), QStringLiteral("mnuHelp")},
         {QStringLiteral("Form8"), QStringLiteral("xform8")},
     };
-    for (const auto& [form, opener] : openers)
-        scenes.push_back({form, true, [opener](Startup& startup) -> QWidget* {
+    for (const auto& [form, command] : openers)
+        scenes.push_back({form, true, [opener = command](Startup& startup) -> QWidget* {
                               openFromMainMenu(startup, opener);
                               return nullptr;
                           }});
