@@ -12,5 +12,6 @@ export DBUS_SESSION_BUS_ADDRESS=disabled
 # builds in far less time than a full debug build.
 CC=clang CXX=clang++ cmake -S . -B build-sanitize -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -gline-tables-only -DNDEBUG" \
-  -DIONORA_SANITIZE=ON -DIONORA_BUILD_BENCHMARKS=OFF
+  -DIONORA_SANITIZE=ON -DIONORA_BUILD_BENCHMARKS=OFF \
+  -DIONORA_BUILD_SCREENSHOTS=OFF
 cmake --build build-sanitize -j"$(nproc)" "$@"
