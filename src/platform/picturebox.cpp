@@ -100,8 +100,15 @@ QPixmap loadPictureFile(const QString& path)
     QByteArray bytes = file.readAll();
     if (const QString fault = incompleteness(bytes); !fault.isEmpty())
         throw RuntimeError(QStringLiteral("Bad picture"), path, fault);
+    // Naming the format spares the reader from asking every image plugin in turn,
+    // which is most of the time a small cell picture takes to load.
+    QByteArray format;
+    if (bytes.startsWith("BM"))
+        format = QByteArrayLiteral("bmp");
+    else if (bytes.startsWith("\xFF\xD8"))
+        format = QByteArrayLiteral("jpeg");
     QBuffer buffer(&bytes);
-    QImageReader reader(&buffer);
+    QImageReader reader(&buffer, format);
     const QImage image = reader.read();
     if (image.isNull())
         throw RuntimeError(QStringLiteral("Bad picture"), path, reader.errorString());
