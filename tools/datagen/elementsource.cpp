@@ -134,35 +134,22 @@ QList<Element> readElements(const QString& text, const QString& fileName)
 {
     std::map<int, Element> byNumber;
     std::map<QString, int> lineOfSymbol;
-    bool headerSeen = false;
-
-    const QStringList lines = text.split(QLatin1Char('\n'));
-    for (int i = 0; i < lines.size(); ++i) {
-        const QString line = lines[i].trimmed();
-        if (line.isEmpty() || line.startsWith(QLatin1Char('#')))
-            continue;
-        const RowReader row(fileName, i + 1);
-        if (!headerSeen) {
-            if (SourceRow::split(line).join(QLatin1Char(',')) != header)
-                row.refuse(QStringLiteral("the first row must be the header \"%1\"").arg(header));
-            headerSeen = true;
-            continue;
-        }
-        Element element = row.read(SourceRow::split(line));
-        if (const auto taken = byNumber.find(element.number); taken != byNumber.end())
-            row.refuse(QStringLiteral("atomic number %1 is already on line %2")
-                           .arg(element.number)
-                           .arg(taken->second.line));
-        if (const auto taken = lineOfSymbol.find(element.symbol); taken != lineOfSymbol.end())
-            row.refuse(QStringLiteral("symbol %1 is already on line %2")
-                           .arg(element.symbol)
-                           .arg(taken->second));
-        lineOfSymbol.emplace(element.symbol, element.line);
-        byNumber.emplace(element.number, std::move(element));
-    }
-    if (!headerSeen)
-        throw SourceError(
-            QStringLiteral("%1: no header row \"%2\" and no elements").arg(fileName, header));
+    forEachDataRow(
+        text, fileName, header, QStringLiteral("elements"),
+        [&](int line, const QStringList& fields) {
+            const RowReader row(fileName, line);
+            Element element = row.read(fields);
+            if (const auto taken = byNumber.find(element.number); taken != byNumber.end())
+                row.refuse(QStringLiteral("atomic number %1 is already on line %2")
+                               .arg(element.number)
+                               .arg(taken->second.line));
+            if (const auto taken = lineOfSymbol.find(element.symbol); taken != lineOfSymbol.end())
+                row.refuse(QStringLiteral("symbol %1 is already on line %2")
+                               .arg(element.symbol)
+                               .arg(taken->second));
+            lineOfSymbol.emplace(element.symbol, element.line);
+            byNumber.emplace(element.number, std::move(element));
+        });
     for (int number = 1; number <= ElementCount; ++number) {
         if (!byNumber.count(number))
             throw SourceError(QStringLiteral("%1: atomic number %2 is missing: every element "

@@ -162,25 +162,10 @@ IonTable readIons(const QString& text, const QString& fileName)
     std::map<int, const Ion*> anionsAt;
     QHash<QString, const Ion*> byCode;
     QList<Ion> ions;
-    bool headerSeen = false;
-
-    const QStringList lines = text.split(QLatin1Char('\n'));
-    for (int i = 0; i < lines.size(); ++i) {
-        const QString line = lines[i].trimmed();
-        if (line.isEmpty() || line.startsWith(QLatin1Char('#')))
-            continue;
-        const RowReader row(fileName, i + 1);
-        if (!headerSeen) {
-            if (SourceRow::split(line).join(QLatin1Char(',')) != header)
-                row.refuse(QStringLiteral("the first row must be the header \"%1\"").arg(header));
-            headerSeen = true;
-            continue;
-        }
-        ions.append(row.read(SourceRow::split(line)));
-    }
-    if (!headerSeen)
-        throw SourceError(
-            QStringLiteral("%1: no header row \"%2\" and no ions").arg(fileName, header));
+    forEachDataRow(text, fileName, header, QStringLiteral("ions"),
+                   [&](int line, const QStringList& fields) {
+                       ions.append(RowReader(fileName, line).read(fields));
+                   });
 
     for (const Ion& ion : ions) {
         const RowReader row(fileName, ion.line);

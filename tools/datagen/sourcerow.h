@@ -49,4 +49,32 @@ private:
     int m_line;
 };
 
+// Hands each data row of a source to handle(line, fields): blank lines and '#'
+// comments are skipped, and the first row must be the header. A source without the
+// header is refused as having no header and no `what` (the rows it should list).
+template <typename Handle>
+void forEachDataRow(const QString& text, const QString& fileName, const QString& header,
+                    const QString& what, Handle handle)
+{
+    bool headerSeen = false;
+    const QStringList lines = text.split(QLatin1Char('\n'));
+    for (int i = 0; i < lines.size(); ++i) {
+        const QString line = lines[i].trimmed();
+        if (line.isEmpty() || line.startsWith(QLatin1Char('#')))
+            continue;
+        const QStringList fields = SourceRow::split(line);
+        if (!headerSeen) {
+            if (fields.join(QLatin1Char(',')) != header)
+                SourceRow(fileName, i + 1)
+                    .refuse(QStringLiteral("the first row must be the header \"%1\"").arg(header));
+            headerSeen = true;
+            continue;
+        }
+        handle(i + 1, fields);
+    }
+    if (!headerSeen)
+        throw SourceError(
+            QStringLiteral("%1: no header row \"%2\" and no %3").arg(fileName, header, what));
+}
+
 } // namespace ionora::datagen
