@@ -1,3 +1,4 @@
+#include "app/allwindows.h"
 #include "platform/appearance.h"
 #include "platform/userfolder.h"
 #include "shell/startup.h"
@@ -16,7 +17,7 @@ int main(int argc, char* argv[])
     QApplication::setWindowIcon(
         QIcon(QDir(installFolder).filePath(QStringLiteral("logosmall.bmp"))));
 
-    ionora::Startup startup(installFolder);
+    ionora::Startup startup(installFolder, ionora::allWindows());
     if (!startup.start())
         return EXIT_FAILURE;
     return app.exec();

@@ -1,3 +1,4 @@
+#include "app/allwindows.h"
 #include "installfolder.h"
 #include "periodic/elementtable.h"
 #include "periodic/imagecell.h"
@@ -80,7 +81,7 @@ public:
         folder.write("agree.dat", "yes\r\n");
         if (prepare)
             prepare(folder);
-        startup = std::make_unique<Startup>(folder.path());
+        startup = std::make_unique<Startup>(folder.path(), allWindows());
         startup->start();
         if (main()) {
             main()->showNormal();

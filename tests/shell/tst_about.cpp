@@ -1,3 +1,4 @@
+#include "app/allwindows.h"
 #include "installfolder.h"
 #include "linkrecorder.h"
 #include "platform/appearance.h"
@@ -118,7 +119,7 @@ void AboutTest::init()
     m_folder = std::make_unique<InstallFolder>();
     m_folder->write("agree.dat", "yes\r\n");
     m_catcher = std::make_unique<ReportCatcher>();
-    m_startup = std::make_unique<Startup>(m_folder->path());
+    m_startup = std::make_unique<Startup>(m_folder->path(), allWindows());
     QVERIFY(m_startup->start());
     m_main = m_startup->mainWindow();
     QVERIFY(m_main);

@@ -5,6 +5,7 @@
 #include "shell/childform.h"
 #include "shell/mainwindow.h"
 #include "shell/module1.h"
+#include "shell/shellwindows.h"
 #include "shell/startup.h"
 
 #include <QAbstractButton>
