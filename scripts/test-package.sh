@@ -49,7 +49,7 @@ trap cleanup EXIT
 chmod 755 "$work"
 
 # ---- The package as built
-lintian --fail-on error,warning --no-tag-display-limit "$deb" > "$work/lintian.log" 2>&1 ||
+lintian --fail-on error,warning --tag-display-limit 0 "$deb" > "$work/lintian.log" 2>&1 ||
   fail "lintian: $(cat "$work/lintian.log")"
 [[ $(field Package) == ionora ]] || fail "package name"
 [[ $(field Version) == "$version" ]] || fail "version"
