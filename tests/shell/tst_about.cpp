@@ -407,7 +407,9 @@ void AboutTest::startSysInfo()
     QFETCH(QString, ran);
     QFETCH(QStringList, lookups);
 
-    const QString tools = m_folder->filePath("tools");
+    // The tools lie in a folder whose name is not all ASCII, as a school's folders may
+    // be named: the path read from the registry keeps its letters.
+    const QString tools = m_folder->filePath(QStringLiteral("outils-caf\u00e9"));
     const QString empty = m_folder->filePath("empty");
     QVERIFY(QDir().mkpath(tools) && QDir().mkpath(empty));
     writeTool(tools + "/first-tool", m_folder->filePath("first"));
