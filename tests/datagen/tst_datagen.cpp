@@ -221,6 +221,7 @@ private slots:
     void commandLineRefusalLeavesFolderAlone_data();
     void commandLineRefusalLeavesFolderAlone();
     void runsAreIdenticalAndClearStalePictures();
+    void helpNamesEverythingItWrites();
 
     // The generated install folder
     void generatedCatalogueLoads();
@@ -940,6 +941,28 @@ void DatagenTest::runsAreIdenticalAndClearStalePictures()
     for (const QString& file : files) {
         QVERIFY2(readFile(first + "/" + file) == readFile(second + "/" + file),
                  qPrintable(file + " differs between two runs"));
+    }
+}
+
+// A teacher learns from --help what a run will replace in an install folder.
+void DatagenTest::helpNamesEverythingItWrites()
+{
+    QProcess process;
+    process.start(QStringLiteral(IONORA_DATAGEN_EXE), {QStringLiteral("--help")});
+    QVERIFY(process.waitForFinished(30000));
+    QCOMPARE(process.exitCode(), 0);
+    const QString help = QString::fromLocal8Bit(process.readAllStandardOutput());
+    QVERIFY2(help.contains("ions.csv") && help.contains("elements.csv"), qPrintable(help));
+
+    const QDir generated(InstallFolder::generatedFolder());
+    const QStringList written =
+        generated.entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot);
+    QVERIFY(written.contains("productsA.dat"));
+    for (const QString& name : written) {
+        if (name == QLatin1String("ionora"))
+            continue; // the program, which the build puts there
+        const QString named = QFileInfo(generated.filePath(name)).isDir() ? name + '/' : name;
+        QVERIFY2(help.contains(named), qPrintable(named + " is not named in:\n" + help));
     }
 }
 
