@@ -55,7 +55,7 @@ lintian --fail-on error,warning --tag-display-limit 0 "$deb" > "$work/lintian.lo
 [[ $(field Version) == "$version" ]] || fail "version"
 [[ $(field Architecture) == amd64 ]] || fail "architecture"
 [[ $(field Depends) == *libqt6widgets6* ]] || fail "Depends not resolved: $(field Depends)"
-[[ $(field Recommends) == "fonts-liberation, hardinfo" ]] || fail "Recommends: $(field Recommends)"
+[[ $(field Recommends) == "fonts-liberation, hardinfo, hicolor-icon-theme" ]] || fail "Recommends: $(field Recommends)"
 dpkg-deb --ctrl-tarfile "$deb" | tar -xO ./conffiles > "$work/conffiles"
 [[ $(cat "$work/conffiles") == /etc/ionora/agree.dat ]] || fail "conffiles: $(cat "$work/conffiles")"
 changelog=$(dpkg-deb --fsys-tarfile "$deb" | tar -xO ./usr/share/doc/ionora/changelog.gz | zcat)
