@@ -17,6 +17,35 @@ static void BM_LoadCatalogue(benchmark::State& state)
 }
 BENCHMARK(BM_LoadCatalogue)->Unit(benchmark::kMicrosecond);
 
+// The same load without the text twins (ions.tsv, catalogue.tsv): the difference to
+// BM_LoadCatalogue is what the texts for assistive tools add to every catalogue load,
+// the one at start-up included.
+static void BM_LoadCatalogue_WithoutTextTwins(benchmark::State& state)
+{
+    const ionora::test::InstallFolder folder;
+    folder.remove(QStringLiteral("ions.tsv"));
+    folder.remove(QStringLiteral("catalogue.tsv"));
+    ionora::Catalogue catalogue(folder.path());
+    for (auto _ : state) {
+        catalogue.LoadCatalogue();
+        benchmark::DoNotOptimize(catalogue.ProductCount);
+    }
+}
+BENCHMARK(BM_LoadCatalogue_WithoutTextTwins)->Unit(benchmark::kMicrosecond);
+
+// The two twins alone.
+static void BM_LoadTextTwins(benchmark::State& state)
+{
+    const ionora::test::InstallFolder folder;
+    ionora::CatalogueTexts texts;
+    for (auto _ : state) {
+        texts.loadIons(folder.path());
+        texts.loadCompounds(folder.path());
+        benchmark::DoNotOptimize(texts.compound(QStringLiteral("1151")));
+    }
+}
+BENCHMARK(BM_LoadTextTwins)->Unit(benchmark::kMicrosecond);
+
 static void BM_FindProductName_last(benchmark::State& state)
 {
     const ionora::test::InstallFolder folder;

@@ -6,7 +6,11 @@
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QDesktopServices>
+#include <QKeyEvent>
 #include <QLabel>
+#include <QPainter>
+#include <QStyle>
+#include <QStyleOptionFocusRect>
 #include <QUrl>
 
 namespace ionora {
@@ -50,6 +54,62 @@ public:
 
 private:
     QLabel* label() const { return static_cast<QLabel*>(widget()); }
+};
+
+// A link label from the keyboard: Tab reaches it, it shows the focus with the style's
+// focus frame, and Enter or Space opens the address it shows. A click gives it no
+// focus, so a mouse user sees no frame.
+class LinkKeys : public QObject {
+public:
+    explicit LinkKeys(QLabel* label)
+        : QObject(label)
+        , m_label(label)
+    {
+        label->setFocusPolicy(Qt::TabFocus);
+        label->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched != m_label)
+            return false;
+        if (event->type() == QEvent::KeyPress)
+            return keyPressed(static_cast<QKeyEvent*>(event));
+        if (event->type() == QEvent::Paint && m_label->hasFocus()) {
+            // The label draws itself, then the frame goes over it.
+            static_cast<QObject*>(m_label)->event(event);
+            drawFocusFrame();
+            return true;
+        }
+        return false;
+    }
+
+private:
+    bool keyPressed(QKeyEvent* key)
+    {
+        switch (key->key()) {
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+        case Qt::Key_Space:
+            if (!key->isAutoRepeat())
+                OpenLink(m_label->text());
+            return true;
+        default:
+            return false;
+        }
+    }
+
+    void drawFocusFrame()
+    {
+        QPainter painter(m_label);
+        QStyleOptionFocusRect option;
+        option.initFrom(m_label);
+        option.backgroundColor = m_label->palette().color(m_label->backgroundRole());
+        m_label->style()->drawPrimitive(QStyle::PE_FrameFocusRect, &option, &painter, m_label);
+    }
+
+    QLabel* m_label;
 };
 
 QAccessibleInterface* linkLabelAccessible(const QString& /*className*/, QObject* object)
@@ -98,9 +158,11 @@ void makeLinkLabel(QLabel* label, const QString& address, LinkBackground backgro
         setBackground(label, Qt::white);
 
     label->setCursor(Qt::PointingHandCursor);
-    if (!clickWired)
+    if (!clickWired) {
         QObject::connect(new ClickWatcher(label), &ClickWatcher::clicked, label,
                          [label] { OpenLink(label->text()); });
+        new LinkKeys(label);
+    }
     label->adjustSize();
 }
 
