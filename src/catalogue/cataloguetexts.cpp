@@ -1,84 +1,110 @@
 #include "cataloguetexts.h"
 
+#include <QByteArrayView>
 #include <QDir>
 #include <QFile>
-#include <QStringList>
+#include <algorithm>
 
 namespace ionora {
 
 namespace {
 
-// The rows of a tab-separated twin, each cut down to the named columns in the order
-// asked for; nothing when the file cannot be read or its header lacks a column.
-QList<QStringList> readColumns(const QString& path, const QStringList& wanted)
+// The fields of one line of a tab-separated twin, without its line end.
+QList<QByteArrayView> fields(QByteArrayView line)
+{
+    if (line.endsWith('\r'))
+        line.chop(1);
+    QList<QByteArrayView> cells;
+    qsizetype from = 0;
+    for (qsizetype tab = line.indexOf('\t'); tab >= 0; tab = line.indexOf('\t', from)) {
+        cells.append(line.sliced(from, tab - from));
+        from = tab + 1;
+    }
+    cells.append(line.sliced(from));
+    return cells;
+}
+
+// Calls take(row) for each line of the twin after its header, with the named columns
+// in the order asked for. Nothing happens when the file cannot be read or its header
+// lacks a column; a line cut short, or without its first column, is passed over.
+template <typename Take>
+void readColumns(const QString& path, const QList<QByteArrayView>& wanted, Take take)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
-        return {};
-    const QStringList lines =
-        QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
-    if (lines.isEmpty())
-        return {};
-    const auto cells = [](QString line) {
-        if (line.endsWith(QLatin1Char('\r')))
-            line.chop(1);
-        return line.split(QLatin1Char('\t'));
+        return;
+    const QByteArray bytes = file.readAll();
+    const QByteArrayView text(bytes);
+    qsizetype lineStart = 0;
+    const auto nextLine = [&text, &lineStart]() {
+        qsizetype end = text.indexOf('\n', lineStart);
+        if (end < 0)
+            end = text.size();
+        const QByteArrayView line = text.sliced(lineStart, end - lineStart);
+        lineStart = end + 1;
+        return line;
     };
-    const QStringList header = cells(lines.first());
+
+    const QList<QByteArrayView> header = fields(nextLine());
     QList<qsizetype> at;
-    for (const QString& name : wanted) {
+    for (QByteArrayView name : wanted) {
         const qsizetype column = header.indexOf(name);
         if (column < 0)
-            return {};
+            return;
         at.append(column);
     }
-    QList<QStringList> rows;
-    rows.reserve(lines.size() - 1);
-    for (qsizetype i = 1; i < lines.size(); ++i) {
-        const QStringList line = cells(lines[i]);
-        QStringList row;
-        for (qsizetype column : at) {
-            if (column >= line.size())
-                break;
-            row.append(line[column]);
-        }
-        // A line cut short names nothing.
-        if (row.size() == at.size() && !row.first().isEmpty())
-            rows.append(row);
+    const qsizetype needed = *std::max_element(at.cbegin(), at.cend()) + 1;
+    QStringList row(at.size());
+    while (lineStart < text.size()) {
+        const QList<QByteArrayView> cells = fields(nextLine());
+        if (cells.size() < needed || cells[at[0]].isEmpty())
+            continue;
+        for (qsizetype i = 0; i < at.size(); ++i)
+            row[i] = QString::fromUtf8(cells[at[i]]);
+        take(row);
     }
-    return rows;
 }
 
 } // namespace
 
 void CatalogueTexts::loadIons(const QString& installFolder)
 {
+    m_ionsPath = QDir(installFolder).filePath(QStringLiteral("ions.tsv"));
+    m_ionsRead = false;
     m_ions.clear();
-    const QList<QStringList> rows =
-        readColumns(QDir(installFolder).filePath(QStringLiteral("ions.tsv")),
-                    {QStringLiteral("code"), QStringLiteral("formula"),
-                     QStringLiteral("uncharged"), QStringLiteral("name")});
-    for (const QStringList& row : rows) {
-        // The first line for a code counts, as the first product record does.
-        if (!m_ions.contains(row[0]))
-            m_ions.insert(row[0], {row[1], row[2], row[3]});
-    }
 }
 
 void CatalogueTexts::loadCompounds(const QString& installFolder)
 {
+    m_compoundsPath = QDir(installFolder).filePath(QStringLiteral("catalogue.tsv"));
+    m_compoundsRead = false;
     m_compounds.clear();
-    const QList<QStringList> rows =
-        readColumns(QDir(installFolder).filePath(QStringLiteral("catalogue.tsv")),
-                    {QStringLiteral("key"), QStringLiteral("formula")});
-    for (const QStringList& row : rows) {
+}
+
+// The first line for a code counts, as the first product record for a key does.
+void CatalogueTexts::readIons() const
+{
+    m_ionsRead = true;
+    readColumns(m_ionsPath, {"code", "formula", "uncharged", "name"},
+                [this](const QStringList& row) {
+                    if (!m_ions.contains(row[0]))
+                        m_ions.insert(row[0], {row[1], row[2], row[3]});
+                });
+}
+
+void CatalogueTexts::readCompounds() const
+{
+    m_compoundsRead = true;
+    readColumns(m_compoundsPath, {"key", "formula"}, [this](const QStringList& row) {
         if (!m_compounds.contains(row[0]))
             m_compounds.insert(row[0], row[1]);
-    }
+    });
 }
 
 QString CatalogueTexts::ion(const QString& kind, const QString& code, Form form) const
 {
+    if (!m_ionsRead)
+        readIons();
     const auto found = m_ions.constFind(code);
     if (found != m_ions.cend()) {
         const QString& formula = form == Form::Charged ? found->formula : found->uncharged;
@@ -90,6 +116,8 @@ QString CatalogueTexts::ion(const QString& kind, const QString& code, Form form)
 
 QString CatalogueTexts::compound(const QString& key) const
 {
+    if (!m_compoundsRead)
+        readCompounds();
     const QString formula = m_compounds.value(key);
     return formula.isEmpty() ? QStringLiteral("compound ") + key : formula;
 }

@@ -9,8 +9,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
-#include <QStyle>
-#include <QStyleOptionFocusRect>
 #include <QUrl>
 
 namespace ionora {
@@ -56,9 +54,10 @@ private:
     QLabel* label() const { return static_cast<QLabel*>(widget()); }
 };
 
-// A link label from the keyboard: Tab reaches it, it shows the focus with the style's
-// focus frame, and Enter or Space opens the address it shows. A click gives it no
-// focus, so a mouse user sees no frame.
+// A link label from the keyboard: Tab reaches it, a dotted frame in the link's blue
+// shows it has the focus, and Enter or Space opens the address it shows. A click
+// gives it no focus, and the frame shows only once the keyboard has moved the focus
+// in its window, so a mouse user sees no frame.
 class LinkKeys : public QObject {
 public:
     explicit LinkKeys(QLabel* label)
@@ -102,11 +101,11 @@ private:
 
     void drawFocusFrame()
     {
+        if (!m_label->window()->testAttribute(Qt::WA_KeyboardFocusChange))
+            return;
         QPainter painter(m_label);
-        QStyleOptionFocusRect option;
-        option.initFrom(m_label);
-        option.backgroundColor = m_label->palette().color(m_label->backgroundRole());
-        m_label->style()->drawPrimitive(QStyle::PE_FrameFocusRect, &option, &painter, m_label);
+        painter.setPen(QPen(m_label->palette().color(QPalette::WindowText), 1, Qt::DotLine));
+        painter.drawRect(m_label->rect().adjusted(0, 0, -1, -1));
     }
 
     QLabel* m_label;

@@ -43,6 +43,7 @@ private slots:
     void columnsAreFoundByTheirHeader();
     void reloadForgetsARemovedTwin();
     void loadProductsRereadsOnlyTheCompounds();
+    void twinIsReadWithTheFirstText();
 };
 
 // The generated ions.tsv through LoadCatalogue: the name and the formula the picture
@@ -206,19 +207,36 @@ void CatalogueTextsTest::reloadForgetsARemovedTwin()
     QCOMPARE(catalogue.texts.compound("1252"), QStringLiteral("compound 1252"));
 }
 
-// The test window loads the products alone: the compounds' twin comes with them, the
-// ions' twin stays as the last full load left it.
+// The test window loads the products alone: the compounds' twin is read afresh, the
+// ions' texts stay as a builder read them after the last full load.
 void CatalogueTextsTest::loadProductsRereadsOnlyTheCompounds()
 {
     const InstallFolder folder;
     Catalogue catalogue(folder.path());
     catalogue.LoadCatalogue();
+    QCOMPARE(catalogue.texts.ion("cation", "11", Form::Charged), QStringLiteral("lithium ion, Li⁺"));
+    QCOMPARE(catalogue.texts.compound("1151"), QStringLiteral("LiF"));
     folder.write("ions.tsv", ionsHeader);
     folder.write("catalogue.tsv", compoundsHeader + "1\t1151\t11\t51\tL.F.\tlithium fluoride\r\n");
 
     catalogue.LoadProducts();
 
     QCOMPARE(catalogue.texts.compound("1151"), QStringLiteral("L.F."));
+    QCOMPARE(catalogue.texts.ion("cation", "11", Form::Charged), QStringLiteral("lithium ion, Li⁺"));
+}
+
+// A load costs nothing more until a text is asked for: the twin read then is the one
+// in the folder at that moment, and it is read once.
+void CatalogueTextsTest::twinIsReadWithTheFirstText()
+{
+    const InstallFolder folder;
+    Catalogue catalogue(folder.path());
+    catalogue.LoadCatalogue();
+    folder.write("ions.tsv", ionsHeader + "11\tLi⁺\tLi\tlithium\r\n");
+
+    QCOMPARE(catalogue.texts.ion("cation", "11", Form::Charged), QStringLiteral("lithium ion, Li⁺"));
+    QCOMPARE(catalogue.texts.ion("cation", "12", Form::Charged), QStringLiteral("cation 12"));
+    folder.remove("ions.tsv");
     QCOMPARE(catalogue.texts.ion("cation", "11", Form::Charged), QStringLiteral("lithium ion, Li⁺"));
 }
 

@@ -270,7 +270,8 @@ void OpenLinkTest::tabGivesTheFocusAClickDoesNot()
     QCOMPARE(QApplication::focusWidget(), label.get());
 }
 
-// The label with the focus shows a frame; without it, it looks as it always did.
+// The label with the focus from the keyboard shows a frame; without the focus, or
+// with a focus that only the opening of its window gave it, it looks as it always did.
 void OpenLinkTest::focusFrameShowsOnlyWithTheFocus()
 {
     QWidget window;
@@ -283,12 +284,23 @@ void OpenLinkTest::focusFrameShowsOnlyWithTheFocus()
     before->setFocus();
     const QImage plain = label->grab().toImage();
 
+    label->setFocus(Qt::ActiveWindowFocusReason);
+    QVERIFY(label->hasFocus());
+    QCOMPARE(label->grab().toImage(), plain);
+
+    before->setFocus();
     QTest::keyClick(before, Qt::Key_Tab);
     QVERIFY(label->hasFocus());
     const QImage focused = label->grab().toImage();
-    // The frame runs along the label's edge.
-    const QPoint leftEdge(0, label->height() / 2);
-    QVERIFY(focused.pixel(leftEdge) != plain.pixel(leftEdge));
+    // The frame runs along the label's left edge, dotted, in the link's colour.
+    int framed = 0;
+    for (int y = 0; y < focused.height(); ++y) {
+        if (focused.pixel(0, y) != plain.pixel(0, y)) {
+            QCOMPARE(QColor(focused.pixel(0, y)), QColor(0, 0, 255));
+            ++framed;
+        }
+    }
+    QVERIFY2(framed >= focused.height() / 4, qPrintable(QString::number(framed)));
 
     QTest::keyClick(label.get(), Qt::Key_Tab);
     QVERIFY(!label->hasFocus());
