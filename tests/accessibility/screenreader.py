@@ -55,7 +55,8 @@ def wait_for(what, find):
         if found:
             return found
         check(PROGRAM is None or PROGRAM.poll() is None,
-              "the program ended while waiting for " + what)
+              "the program ended (status %s) while waiting for %s"
+              % (PROGRAM and PROGRAM.returncode, what))
         if time.monotonic() > deadline:
             raise Failure("timed out waiting for " + what)
         time.sleep(0.1)
