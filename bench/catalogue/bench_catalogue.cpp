@@ -17,6 +17,39 @@ static void BM_LoadCatalogue(benchmark::State& state)
 }
 BENCHMARK(BM_LoadCatalogue)->Unit(benchmark::kMicrosecond);
 
+// The same load without the text twins (ions.tsv, catalogue.tsv): the difference to
+// BM_LoadCatalogue is what the texts for assistive tools add to every catalogue load,
+// the one at start-up included. The twins are read only when a window first asks for
+// a text (BM_ReadTextTwins), which the welcome screen never does.
+static void BM_LoadCatalogue_WithoutTextTwins(benchmark::State& state)
+{
+    const ionora::test::InstallFolder folder;
+    folder.remove(QStringLiteral("ions.tsv"));
+    folder.remove(QStringLiteral("catalogue.tsv"));
+    ionora::Catalogue catalogue(folder.path());
+    for (auto _ : state) {
+        catalogue.LoadCatalogue();
+        benchmark::DoNotOptimize(catalogue.ProductCount);
+    }
+}
+BENCHMARK(BM_LoadCatalogue_WithoutTextTwins)->Unit(benchmark::kMicrosecond);
+
+// Both twins read, as the first ion text and the first compound text after a load read
+// them: what opening a builder window adds.
+static void BM_ReadTextTwins(benchmark::State& state)
+{
+    const ionora::test::InstallFolder folder;
+    ionora::CatalogueTexts texts;
+    for (auto _ : state) {
+        texts.loadIons(folder.path());
+        texts.loadCompounds(folder.path());
+        benchmark::DoNotOptimize(texts.ion(QStringLiteral("cation"), QStringLiteral("11"),
+                                           ionora::CatalogueTexts::Form::Charged));
+        benchmark::DoNotOptimize(texts.compound(QStringLiteral("1151")));
+    }
+}
+BENCHMARK(BM_ReadTextTwins)->Unit(benchmark::kMicrosecond);
+
 static void BM_FindProductName_last(benchmark::State& state)
 {
     const ionora::test::InstallFolder folder;

@@ -112,6 +112,8 @@ struct BuilderDesign {
     // The partner of the cation: "Anions" or "Radicals". It captions Frame2 and
     // Frame5, and its button.
     QString partner;
+    // One partner ion, where its name is unknown to assistive tools: "anion 51".
+    QString partnerKind;
     int partnerListLeft;
     int partnerListTop;
     int partnerLoadHeight; // Frame2's height after the load

@@ -21,6 +21,8 @@ namespace {
 const QColor lightGreen(192, 255, 192);
 const QColor cationColour(255, 0, 0);
 const QColor partnerColour(0, 0, 255);
+// What an ion of the cation list is called where its name is unknown: "cation 11".
+const QString cationKind = QStringLiteral("cation");
 
 // The load lists Group A with its lower edge a little below where "Cations" later
 // puts it for the same group.
@@ -152,7 +154,7 @@ void BuilderForm::load()
 
     // The groups whose options are chosen at opening.
     const IonGroup& cations = cationGroups[0];
-    fillRows(m_cationList, cations, catalogue().CationCode);
+    fillRows(m_cationList, cationKind, cations, catalogue().CationCode);
     m_cationList.setHeight(cationLoadHeight);
     m_cationList.hideRowsFrom(cations.rows);
 
@@ -208,18 +210,22 @@ const IonGroup& BuilderForm::partnerGroup(int option) const
     return found->group;
 }
 
-void BuilderForm::fillRows(IonList& list, const IonGroup& group, const CodeTable& codes)
+void BuilderForm::fillRows(IonList& list, const QString& kind, const IonGroup& group,
+                           const CodeTable& codes)
 {
     const QString prefix = QString::fromLatin1(group.prefix);
+    const auto form = prefix == QLatin1String("C") ? CatalogueTexts::Form::Charged
+                                                   : CatalogueTexts::Form::Uncharged;
     for (int row = 0; row < group.rows; ++row) {
         const QString& code = codes[group.firstPosition + row];
-        list.fillRow(row, catalogue().StorePicturePath(prefix, code), code);
+        list.fillRow(row, catalogue().StorePicturePath(prefix, code), code,
+                     catalogue().texts.ion(kind, code, form));
     }
 }
 
 void BuilderForm::fillPartnerRows(const IonGroup& group)
 {
-    fillRows(m_partnerList, group, catalogue().AnionCode);
+    fillRows(m_partnerList, m_design.partnerKind, group, catalogue().AnionCode);
 }
 
 void BuilderForm::hideCompound()
@@ -238,7 +244,7 @@ void BuilderForm::listCationGroup()
     const IonGroup& group = cationGroups[m_cationGroup];
     m_cationList.setHeight(group.frameHeight);
     cationListResized();
-    fillRows(m_cationList, group, catalogue().CationCode);
+    fillRows(m_cationList, cationKind, group, catalogue().CationCode);
     m_cationList.hideRowsFrom(group.rows);
 }
 
@@ -251,6 +257,7 @@ void BuilderForm::showCompound()
     tables.CompoundKey = m_cationList.code(m_selectedCation) + m_partnerList.code(m_selectedAnion);
     m_compoundPicture->loadPicture(
         tables.StorePicturePath(QStringLiteral("F"), tables.CompoundKey));
+    m_compoundPicture->setShownText(tables.texts.compound(tables.CompoundKey));
     // A key that no record has leaves the name shown before.
     if (const std::optional<QString> name = tables.FindProductName(tables.CompoundKey))
         m_compoundName->setText(*name);

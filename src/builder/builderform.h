@@ -53,7 +53,9 @@ private:
     void connectHandlers();
 
     using CodeTable = std::array<QString, Catalogue::CodeCapacity + 1>;
-    void fillRows(IonList& list, const IonGroup& group, const CodeTable& codes);
+    // kind names an ion whose name is unknown: "cation", "anion", "radical".
+    void fillRows(IonList& list, const QString& kind, const IonGroup& group,
+                  const CodeTable& codes);
 
     // "Cations": both lists back to row 0, then the chosen cation group listed.
     void listCationGroup();

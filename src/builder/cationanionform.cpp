@@ -40,6 +40,7 @@ const BuilderDesign& CationAnionForm::design()
         .cationListLeft = 3960,
         .cationListTop = 2160,
         .partner = QStringLiteral("Anions"),
+        .partnerKind = QStringLiteral("anion"),
         .partnerListLeft = 6960,
         .partnerListTop = 2160,
         .partnerLoadHeight = 4095,

@@ -54,6 +54,7 @@ const BuilderDesign& CationRadicalForm::design()
         .cationListLeft = 4680,
         .cationListTop = 1680,
         .partner = QStringLiteral("Radicals"),
+        .partnerKind = QStringLiteral("radical"),
         .partnerListLeft = 7440,
         .partnerListTop = 1680,
         .partnerLoadHeight = 5535,
@@ -126,6 +127,7 @@ void CationRadicalForm::writeLine(const QString& text)
 {
     m_writtenLines.append(text);
     update(linesRect(int(m_writtenLines.size()) - 1, 1));
+    updateWrittenText();
 }
 
 void CationRadicalForm::clearWriting()
@@ -134,6 +136,14 @@ void CationRadicalForm::clearWriting()
         return;
     update(linesRect(0, int(m_writtenLines.size())));
     m_writtenLines.clear();
+    updateWrittenText();
+}
+
+// Assistive tools read what is written on the surface, line by line, as the
+// description of the window's client area.
+void CationRadicalForm::updateWrittenText()
+{
+    setAccessibleDescription(m_writtenLines.join(QLatin1Char('\n')));
 }
 
 // The written lines stay on the window: they are drawn again with every repaint,

@@ -35,6 +35,7 @@ private:
 
     void writeLine(const QString& text);
     void clearWriting();
+    void updateWrittenText();
     QRect linesRect(int first, int count) const;
 
     int m_anionGroup = 0; // AnionGroup: the chosen radical group, from 0 at opening

@@ -51,11 +51,14 @@ IonList::IonList(QWidget* form, const Names& names, const QString& caption, cons
     }
 }
 
-void IonList::fillRow(int row, const QString& picturePath, const QString& code)
+void IonList::fillRow(int row, const QString& picturePath, const QString& code,
+                      const QString& ionText)
 {
     m_pictures[row]->loadPicture(picturePath);
     m_pictures[row]->setCode(code);
+    m_pictures[row]->setShownText(ionText);
     m_pictures[row]->show();
+    m_options[row]->setAccessibleName(ionText);
     m_options[row]->show();
 }
 
@@ -69,6 +72,7 @@ void IonList::hideRowsFrom(int first)
 {
     for (int row = first; row < ListRows; ++row) {
         m_options[row]->hide();
+        m_options[row]->setAccessibleName(QString());
         m_pictures[row]->hide();
     }
 }

@@ -32,9 +32,12 @@ public:
     QButtonGroup* options() const { return m_group; }
     PictureBox* picture(int row) const { return m_pictures[row]; }
 
-    // Loads the row's picture, gives its box the code and shows the row.
-    void fillRow(int row, const QString& picturePath, const QString& code);
+    // Loads the row's picture, gives its box the code and shows the row. The row's
+    // option button and picture are named with the ion's text for assistive tools.
+    void fillRow(int row, const QString& picturePath, const QString& code,
+                 const QString& ionText);
     void clearPictures();
+    // Hidden rows say nothing to assistive tools.
     void hideRowsFrom(int row);
 
     // Cuts the frame's lower edge; rows below it are cut off.

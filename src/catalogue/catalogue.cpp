@@ -43,6 +43,7 @@ void Catalogue::LoadCatalogue()
     LoadProducts();
     loadCodes(cationsFile, CationCode);
     loadCodes(anionsFile, AnionCode);
+    texts.loadIons(m_installFolder);
 }
 
 void Catalogue::LoadProducts()
@@ -61,6 +62,7 @@ void Catalogue::LoadProducts()
         ProductName[ProductCount] = reader.readField();
         ++ProductCount;
     }
+    texts.loadCompounds(m_installFolder);
 }
 
 void Catalogue::loadCodes(const QString& fileName, std::array<QString, CodeCapacity + 1>& codes)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "cataloguetexts.h"
+
 #include <QString>
 #include <array>
 #include <optional>
@@ -21,10 +23,12 @@ struct Catalogue {
     explicit Catalogue(QString installFolder);
 
     // Refills the product tables, then the cation codes, then the anion codes. Each
-    // load writes from index 1 upward and clears nothing beyond what it writes.
+    // load writes from index 1 upward and clears nothing beyond what it writes. The
+    // ions' text twin is read last.
     void LoadCatalogue();
 
-    // The product records alone; the code tables keep what they hold.
+    // The product records alone, then the compounds' text twin; the code tables keep
+    // what they hold.
     void LoadProducts();
 
     // The name of the first record whose key equals key exactly, or nothing.
@@ -43,6 +47,9 @@ struct Catalogue {
     std::array<QString, CodeCapacity + 1> CationCode;
     std::array<QString, CodeCapacity + 1> AnionCode;
     QString CompoundKey; // the compound most recently shown in a builder window
+
+    // The pictures' texts for assistive tools; nothing else reads them.
+    CatalogueTexts texts;
 
 private:
     void loadCodes(const QString& fileName, std::array<QString, CodeCapacity + 1>& codes);

@@ -29,8 +29,22 @@ const QString closingText =
     QStringLiteral("The sodium ion is attracted to the chloride ion and forms sodium chloride. "
                    "The sodium ion forms an ionic bond with the chloride ion.");
 
+// What a screen reader says first of each figure; the full account of the drawing
+// follows as its description.
+const QString figure1Name =
+    QStringLiteral("Figure 1: sodium atom, 2, 8, 1 electrons, beside a chlorine atom, 2, 8, 7 "
+                   "electrons");
+const QString figure2Name =
+    QStringLiteral("Figure 2: the sodium atom has given its outer electron to the chlorine "
+                   "atom: sodium ion, 2, 8 electrons, and chloride ion, 2, 8, 8 electrons");
+
+struct FigureTexts {
+    QString name;
+    QString description;
+};
+
 PictureBox* addFigure(QWidget* form, const QString& name, int left, int top, int width, int height,
-                      const QPixmap& figure, const QString& description)
+                      const QPixmap& figure, const FigureTexts& texts)
 {
     auto* box = new PictureBox(form);
     box->setObjectName(name);
@@ -38,7 +52,8 @@ PictureBox* addFigure(QWidget* form, const QString& name, int left, int top, int
     setBackground(box, Qt::white);
     placeTwips(box, left, top, width, height);
     box->setPixmap(figure);
-    box->setAccessibleName(description);
+    box->setAccessibleName(texts.name);
+    box->setAccessibleDescription(texts.description);
     return box;
 }
 
@@ -54,12 +69,12 @@ IntroductionForm::IntroductionForm(Shell& shell)
                  QStringLiteral("Atoms and Ions"));
     addInfoLabel(this, QStringLiteral("Label1"), textFont, {1320, 480, 12135, 975}, figure1Text);
     addFigure(this, QStringLiteral("Picture1"), 5040, 1320, 5415, 3135, bonding::paintFigure1(),
-              bonding::figure1Description());
+              {figure1Name, bonding::figure1Description()});
     addInfoLabel(this, QStringLiteral("Label4"), sansFont(12, true), {3360, 3000},
                  QStringLiteral("Figure 1"));
     addInfoLabel(this, QStringLiteral("Label2"), textFont, {1200, 4560, 12015, 735}, figure2Text);
     addFigure(this, QStringLiteral("Picture2"), 5280, 5400, 5415, 4095, bonding::paintFigure2(),
-              bonding::figure2Description());
+              {figure2Name, bonding::figure2Description()});
     addInfoLabel(this, QStringLiteral("Label5"), sansFont(12, true), {3360, 6840},
                  QStringLiteral("Figure 2"));
     addInfoLabel(this, QStringLiteral("Label3"), textFont, {1320, 9600, 11895, 615}, closingText);

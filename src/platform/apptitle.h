@@ -10,6 +10,12 @@ inline QString applicationTitle()
     return QStringLiteral("Ionora");
 }
 
+// What assistive tools call the logo of the welcome screen and the About box.
+inline QString logoName()
+{
+    return applicationTitle() + QStringLiteral(" logo");
+}
+
 struct AppVersion {
     int major;
     int minor;

@@ -6,7 +6,9 @@
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QDesktopServices>
+#include <QKeyEvent>
 #include <QLabel>
+#include <QPainter>
 #include <QUrl>
 
 namespace ionora {
@@ -50,6 +52,63 @@ public:
 
 private:
     QLabel* label() const { return static_cast<QLabel*>(widget()); }
+};
+
+// A link label from the keyboard: Tab reaches it, a dotted frame in the link's blue
+// shows it has the focus, and Enter or Space opens the address it shows. A click
+// gives it no focus, and the frame shows only once the keyboard has moved the focus
+// in its window, so a mouse user sees no frame.
+class LinkKeys : public QObject {
+public:
+    explicit LinkKeys(QLabel* label)
+        : QObject(label)
+        , m_label(label)
+    {
+        label->setFocusPolicy(Qt::TabFocus);
+        label->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched != m_label)
+            return false;
+        if (event->type() == QEvent::KeyPress)
+            return keyPressed(static_cast<QKeyEvent*>(event));
+        if (event->type() == QEvent::Paint && m_label->hasFocus()) {
+            // The label draws itself, then the frame goes over it.
+            static_cast<QObject*>(m_label)->event(event);
+            drawFocusFrame();
+            return true;
+        }
+        return false;
+    }
+
+private:
+    bool keyPressed(QKeyEvent* key)
+    {
+        switch (key->key()) {
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+        case Qt::Key_Space:
+            if (!key->isAutoRepeat())
+                OpenLink(m_label->text());
+            return true;
+        default:
+            return false;
+        }
+    }
+
+    void drawFocusFrame()
+    {
+        if (!m_label->window()->testAttribute(Qt::WA_KeyboardFocusChange))
+            return;
+        QPainter painter(m_label);
+        painter.setPen(QPen(m_label->palette().color(QPalette::WindowText), 1, Qt::DotLine));
+        painter.drawRect(m_label->rect().adjusted(0, 0, -1, -1));
+    }
+
+    QLabel* m_label;
 };
 
 QAccessibleInterface* linkLabelAccessible(const QString& /*className*/, QObject* object)
@@ -98,9 +157,11 @@ void makeLinkLabel(QLabel* label, const QString& address, LinkBackground backgro
         setBackground(label, Qt::white);
 
     label->setCursor(Qt::PointingHandCursor);
-    if (!clickWired)
+    if (!clickWired) {
         QObject::connect(new ClickWatcher(label), &ClickWatcher::clicked, label,
                          [label] { OpenLink(label->text()); });
+        new LinkKeys(label);
+    }
     label->adjustSize();
 }
 

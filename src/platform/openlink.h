@@ -18,7 +18,9 @@ enum class LinkBackground { AsLaidOut, White };
 // Makes a label a link label: it takes the size of its text on one line, shows the
 // address in blue, underlined, and a click on it (a left press and release on the
 // label) opens the text it shows at that moment with OpenLink. The pointer over it is
-// the pointing hand, and assistive tools announce it as a link.
+// the pointing hand, and assistive tools announce it as a link whose press action opens
+// it. From the keyboard, Tab reaches it, a focus frame shows it has the focus, and
+// Enter or Space opens it; a click gives it no focus.
 void makeLinkLabel(QLabel* label, const QString& address,
                    LinkBackground background = LinkBackground::AsLaidOut);
 

@@ -130,6 +130,29 @@ void PictureBox::loadPicture(const QString& path)
 void PictureBox::clearPicture()
 {
     clear();
+    if (m_speaks)
+        setShownText(QString());
+}
+
+void PictureBox::setShownText(const QString& text)
+{
+    m_speaks = true;
+    m_shownText = text;
+    updateAccessibleName();
+}
+
+void PictureBox::setVisible(bool visible)
+{
+    QLabel::setVisible(visible);
+    if (m_speaks)
+        updateAccessibleName();
+}
+
+void PictureBox::updateAccessibleName()
+{
+    const QString name = isHidden() ? QString() : m_shownText;
+    if (accessibleName() != name)
+        setAccessibleName(name);
 }
 
 } // namespace ionora

@@ -19,13 +19,26 @@ public:
     explicit PictureBox(QWidget* parent = nullptr);
 
     void loadPicture(const QString& path);
+    // Clears the picture and the words for it.
     void clearPicture();
 
     const QString& code() const { return m_code; }
     void setCode(const QString& code) { m_code = code; }
 
+    // What the picture shows, in words ("Li₂O"): the box's accessible name while the
+    // box is shown. A hidden box says nothing, so an assistive tool never tells what
+    // the window does not show.
+    void setShownText(const QString& text);
+    const QString& shownText() const { return m_shownText; }
+
+    void setVisible(bool visible) override;
+
 private:
+    void updateAccessibleName();
+
     QString m_code;
+    QString m_shownText;
+    bool m_speaks = false; // the box's name follows its shown text
 };
 
 } // namespace ionora

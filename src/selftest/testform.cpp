@@ -159,6 +159,7 @@ void TestForm::prepareProblem(int n)
     const int p = module().ProblemOrder[n];
     const QString& key = catalogue.ProductKey[p];
     m_picture->loadPicture(catalogue.StorePicturePath(QStringLiteral("F"), key));
+    m_picture->setShownText(catalogue.texts.compound(key));
     m_name->setText(catalogue.ProductName[p]);
 }
 

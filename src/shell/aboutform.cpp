@@ -42,6 +42,7 @@ AboutForm::AboutForm(Shell& shell)
     auto* icon = new QLabel(this);
     icon->setObjectName(QStringLiteral("picIcon"));
     icon->setPixmap(QPixmap(QStringLiteral(":/about/logosmall.bmp")));
+    icon->setAccessibleName(logoName());
     setBackground(icon, QColor(lightGrey));
     icon->move(twips(120), twips(240));
     icon->resize(icon->pixmap().size());
@@ -51,10 +52,6 @@ AboutForm::AboutForm(Shell& shell)
     QLabel* version = addLabel(QStringLiteral("lblVersion"), QString(), 1650, 780, 4095, 225);
     QLabel* description =
         addLabel(QStringLiteral("lblDescription"), QString(), 1650, 1125, 2895, 1050);
-    auto* link = new QLabel(this);
-    link->setObjectName(QStringLiteral("lblLink"));
-    link->move(twips(1560), twips(2400));
-
     // The etched separator: a grey line over the upper half of a white one.
     addLine(QStringLiteral("Line1(0)"), QColor(white), 240, 5657, 2760, 2);
     addLine(QStringLiteral("Line1(1)"), QColor(grey), 225, 5657, 2760, 1);
@@ -68,8 +65,12 @@ AboutForm::AboutForm(Shell& shell)
     QPushButton* sysInfo = addButton(QStringLiteral("cmdSysInfo"),
                                      QStringLiteral("&System Info..."), 4260, 3315, 1452, 345);
     connect(sysInfo, &QPushButton::clicked, this, guarded([this] { cmdSysInfo_Click(); }));
-    // Whoever activates the box lands on "OK".
+    // Whoever activates the box lands on "OK". The link comes after the buttons, so
+    // that Tab reaches it last.
     setFocusProxy(m_ok);
+    auto* link = new QLabel(this);
+    link->setObjectName(QStringLiteral("lblLink"));
+    link->move(twips(1560), twips(2400));
 
     // The load.
     shell.closeChild(QStringLiteral("frmWelcome"));

@@ -31,6 +31,7 @@ WelcomeForm::WelcomeForm(Shell& shell)
     logo->setObjectName(QStringLiteral("Picture1"));
     placeTwips(logo, 5640, 2160, 3615, 3015);
     logo->loadPicture(QDir(module().installFolder()).filePath(QStringLiteral("logo.bmp")));
+    logo->setAccessibleName(logoName());
 
     QLabel* version = addLabel(QStringLiteral("Label5"), QString(), serifFont(22.5, true, true),
                                5400, 6600, 4455, 495, Qt::AlignHCenter | Qt::AlignTop);

@@ -3,7 +3,10 @@
 #include "platform/appearance.h"
 
 #include <QAccessible>
+#include <QApplication>
+#include <QKeyEvent>
 #include <QLabel>
+#include <QPushButton>
 #include <QTest>
 
 using namespace ionora;
@@ -49,6 +52,10 @@ private slots:
     void changedTextChangesWhatOpens();
     void repeatedClicksOpenTheSameAddress();
     void linkLabelIsAnnouncedAsLink();
+    void keysOpenTheLink_data();
+    void keysOpenTheLink();
+    void tabGivesTheFocusAClickDoesNot();
+    void focusFrameShowsOnlyWithTheFocus();
 };
 
 void OpenLinkTest::openLinkHandsOverTheTextUnchanged_data()
@@ -207,6 +214,97 @@ void OpenLinkTest::linkLabelIsAnnouncedAsLink()
     QAccessibleInterface* plain = QAccessible::queryAccessibleInterface(&heading);
     QVERIFY(plain);
     QVERIFY(plain->role() != QAccessible::Link);
+}
+
+void OpenLinkTest::keysOpenTheLink_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<bool>("autoRepeat");
+    QTest::addColumn<int>("opened");
+    QTest::newRow("Return") << int(Qt::Key_Return) << false << 1;
+    QTest::newRow("keypad Enter") << int(Qt::Key_Enter) << false << 1;
+    QTest::newRow("Space") << int(Qt::Key_Space) << false << 1;
+    QTest::newRow("held Space opens once, not again") << int(Qt::Key_Space) << true << 0;
+    QTest::newRow("a letter") << int(Qt::Key_O) << false << 0;
+    QTest::newRow("Escape") << int(Qt::Key_Escape) << false << 0;
+}
+
+// A link label with the focus opens its address with Enter or Space; a key held down
+// does not open it again and again.
+void OpenLinkTest::keysOpenTheLink()
+{
+    QFETCH(int, key);
+    QFETCH(bool, autoRepeat);
+    QFETCH(int, opened);
+    QWidget window;
+    auto label = laidOutLabel(&window);
+    makeLinkLabel(label.get(), cards);
+    LinkRecorder recorder;
+
+    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, QString(), autoRepeat);
+    QApplication::sendEvent(label.get(), &press);
+
+    QCOMPARE(recorder.opened(), QStringList(opened, cards));
+    QCOMPARE(press.isAccepted(), key != Qt::Key_O && key != Qt::Key_Escape);
+}
+
+// Tab reaches a link label; a click on it opens it but leaves the focus where it was,
+// so that a mouse user never sees a focus frame.
+void OpenLinkTest::tabGivesTheFocusAClickDoesNot()
+{
+    QWidget window;
+    auto* before = new QPushButton(QStringLiteral("before"), &window);
+    before->move(0, 40);
+    auto label = laidOutLabel(&window);
+    makeLinkLabel(label.get(), valence);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    before->setFocus();
+    LinkRecorder recorder;
+
+    QTest::mouseClick(label.get(), Qt::LeftButton, {}, QPoint(2, 2));
+    QCOMPARE(QApplication::focusWidget(), before);
+    QCOMPARE(recorder.opened(), QStringList{valence});
+
+    QTest::keyClick(before, Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), label.get());
+}
+
+// The label with the focus from the keyboard shows a frame; without the focus, or
+// with a focus that only the opening of its window gave it, it looks as it always did.
+void OpenLinkTest::focusFrameShowsOnlyWithTheFocus()
+{
+    QWidget window;
+    auto* before = new QPushButton(QStringLiteral("before"), &window);
+    before->move(0, 40);
+    auto label = laidOutLabel(&window);
+    makeLinkLabel(label.get(), valence, LinkBackground::White);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    before->setFocus();
+    const QImage plain = label->grab().toImage();
+
+    label->setFocus(Qt::ActiveWindowFocusReason);
+    QVERIFY(label->hasFocus());
+    QCOMPARE(label->grab().toImage(), plain);
+
+    before->setFocus();
+    QTest::keyClick(before, Qt::Key_Tab);
+    QVERIFY(label->hasFocus());
+    const QImage focused = label->grab().toImage();
+    // The frame runs along the label's left edge, dotted, in the link's colour.
+    int framed = 0;
+    for (int y = 0; y < focused.height(); ++y) {
+        if (focused.pixel(0, y) != plain.pixel(0, y)) {
+            QCOMPARE(QColor(focused.pixel(0, y)), QColor(0, 0, 255));
+            ++framed;
+        }
+    }
+    QVERIFY2(framed >= focused.height() / 4, qPrintable(QString::number(framed)));
+
+    QTest::keyClick(label.get(), Qt::Key_Tab);
+    QVERIFY(!label->hasFocus());
+    QCOMPARE(label->grab().toImage(), plain);
 }
 
 QTEST_MAIN(OpenLinkTest)

@@ -8,6 +8,7 @@
 #include "installwriter.h"
 #include "ionsource.h"
 #include "logopainter.h"
+#include "naming.h"
 #include "productlist.h"
 #include "sourceerror.h"
 #include "terms.h"
@@ -60,6 +61,22 @@ QByteArray listing(const QList<Product>& products)
     return text.toUtf8();
 }
 
+// The ions in words, for assistive tools: what each ion picture shows, with and
+// without its charge, and the ion's name. Unicode, like the teachers' listing.
+QByteArray ionListing(const IonTable& ions)
+{
+    QString text = QStringLiteral("code\tformula\tuncharged\tname\r\n");
+    for (const QList<Ion>* list : {&ions.cations, &ions.anions}) {
+        for (const Ion& ion : *list) {
+            text += QStringList{ion.code, plainText(chargedIon(ion)),
+                                plainText(unchargedIon(ion)), ionName(ion)}
+                        .join(QLatin1Char('\t')) +
+                    QStringLiteral("\r\n");
+        }
+    }
+    return text.toUtf8();
+}
+
 // The administrator's registry file as the registry editor writes one: CR LF line
 // ends, the text as it stands.
 QByteArray registryFileBytes(const QString& text)
@@ -93,6 +110,7 @@ void generate(const QString& dataFolder, const QString& installFolder)
     files.insert(QStringLiteral("elementsB.txt"), dataFileBytes(codes(ions.anions)));
     files.insert(QStringLiteral("productsA.dat"), productRecords(products));
     files.insert(QStringLiteral("catalogue.tsv"), listing(products));
+    files.insert(QStringLiteral("ions.tsv"), ionListing(ions));
     files.insert(QStringLiteral("license.txt"), dataFileBytes(terms));
     files.insert(QStringLiteral("agree.dat"), dataFileBytes({QStringLiteral("no")}));
     // The periodic table's records, split between its two files after element 60.
