@@ -94,7 +94,7 @@ student_home() {
 
 # The first free display, or the one IONORA_TEST_DISPLAY names (":14").
 exec 3> "$work/display"
-Xvfb ${IONORA_TEST_DISPLAY:-} -displayfd 3 -ac -screen 0 1280x1024x24 -nolisten tcp 2> "$work/xvfb.log" &
+Xvfb ${IONORA_TEST_DISPLAY:-} -displayfd 3 -ac -screen 0 1280x1024x24 -nolisten tcp -noreset 2> "$work/xvfb.log" &
 display_pid=$!
 exec 3>&-
 for _ in $(seq 50); do [[ -s $work/display ]] && break; sleep 0.1; done

@@ -34,35 +34,21 @@ printf '%s\n' "\$1" >> "$work/opened"
 FAKE
 chmod +x "$work/bin/xdg-open"
 
-# One run on the first free display number, so that runs never collide.
-run() {
-  exec 3> "$work/display"
-  Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 2> "$work/xvfb.log" &
-  display_pid=$!
-  exec 3>&-
-  for _ in $(seq 100); do [[ -s $work/display ]] && break; sleep 0.1; done
-  [[ -s $work/display ]] || { echo "screenreader: no display: $(cat "$work/xvfb.log")"; return 1; }
+# On the first free display number, so that runs never collide. The display does not
+# reset when its last client leaves: the accessibility bus's launcher connects and goes
+# before the program does, and a display resetting then refuses the program.
+exec 3> "$work/display"
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 2> "$work/xvfb.log" &
+display_pid=$!
+exec 3>&-
+for _ in $(seq 100); do [[ -s $work/display ]] && break; sleep 0.1; done
+[[ -s $work/display ]] || { echo "screenreader: no display: $(cat "$work/xvfb.log")"; exit 1; }
 
-  env -i PATH="$work/bin:/usr/bin:/bin" HOME="$work/home" XDG_RUNTIME_DIR="$work/home/runtime" \
-    DISPLAY=":$(head -n 1 "$work/display")" QT_QPA_PLATFORM=xcb LANG=C.UTF-8 \
-    dbus-run-session -- /usr/bin/python3 "$here/screenreader.py" "$work/ionora/ionora" \
-    "$work/opened" 2> "$work/bus.log"
-}
-
-# A display server that something else on the machine ends before the program reaches
-# it leaves the program without a display: such a run says nothing of the program, and
-# is made again.
 status=0
-for attempt in 1 2 3; do
-  status=0
-  run || status=$?
-  kill "$display_pid" 2>/dev/null
-  wait "$display_pid" 2>/dev/null || true
-  display_pid=
-  ((status != 0)) && grep -q 'could not connect to display' "$work/program.log" 2>/dev/null || break
-  echo "screenreader: the display went away under the program (attempt $attempt); again"
-  rm -f "$work/opened"
-done
+env -i PATH="$work/bin:/usr/bin:/bin" HOME="$work/home" XDG_RUNTIME_DIR="$work/home/runtime" \
+  DISPLAY=":$(head -n 1 "$work/display")" QT_QPA_PLATFORM=xcb LANG=C.UTF-8 \
+  dbus-run-session -- /usr/bin/python3 "$here/screenreader.py" "$work/ionora/ionora" \
+  "$work/opened" 2> "$work/bus.log" || status=$?
 if ((status != 0)); then
   echo "screenreader: the program and the buses said:"
   cat "$work/program.log" "$work/bus.log" "$work/xvfb.log" 2>/dev/null
