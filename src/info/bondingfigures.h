@@ -39,8 +39,10 @@ struct AtomDiagram {
 QList<AtomDiagram> figure1Atoms();
 QList<AtomDiagram> figure2Atoms();
 
-QPixmap paintFigure1();
-QPixmap paintFigure2();
+// Each is drawn for a screen of the given device pixel ratio: at 2 it has twice the
+// pixels each way and shows at the size above.
+QPixmap paintFigure1(qreal devicePixelRatio = 1);
+QPixmap paintFigure2(qreal devicePixelRatio = 1);
 
 // What each figure shows, for those who cannot see it.
 QString figure1Description();

@@ -12,7 +12,8 @@ namespace ionora::datagen {
 // apart.
 QColor categoryColour(ElementCategory category);
 
-// An element's cell picture: dark text on its category's ground, a darker border.
-QImage paintElementCell(const Element& element);
+// An element's cell picture: dark text on its category's ground, a darker border; drawn
+// for a device pixel ratio as the cell face is.
+QImage paintElementCell(const Element& element, qreal devicePixelRatio = 1);
 
 } // namespace ionora::datagen
