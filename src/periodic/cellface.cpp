@@ -37,37 +37,45 @@ QImage emptyCell(const QColor& background, qreal devicePixelRatio)
     return image;
 }
 
-// One unit wide along each edge. Filled rather than stroked: a stroked outline would
-// straddle the edges and lose its outer half at a higher resolution.
-void drawBorder(QPainter& painter, const QColor& colour)
+// The border takes the outermost ring of pixels, all four sides of it: one unit wide
+// along each edge. Filled rather than stroked: a stroked outline would straddle the
+// edges and lose its outer half at a higher resolution.
+QImage paintCell(const QColor& background, const QColor& border, const QColor& ink,
+                 const QList<CellBand>& bands, qreal devicePixelRatio)
 {
     constexpr int last = CellFace::Pixels - 1;
-    painter.fillRect(0, 0, CellFace::Pixels, 1, colour);
-    painter.fillRect(0, last, CellFace::Pixels, 1, colour);
-    painter.fillRect(0, 1, 1, last - 1, colour);
-    painter.fillRect(last, 1, 1, last - 1, colour);
-}
-
-// Text centred in a band of the cell, between the borders.
-void drawBand(QPainter& painter, const QFont& font, int top, int height, const QString& text)
-{
-    painter.setFont(font);
-    painter.drawText(QRect(1, top, CellFace::Pixels - 2, height), Qt::AlignCenter, text);
+    QImage image = emptyCell(background, devicePixelRatio);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::TextAntialiasing);
+    painter.fillRect(0, 0, CellFace::Pixels, 1, border);
+    painter.fillRect(0, last, CellFace::Pixels, 1, border);
+    painter.fillRect(0, 1, 1, last - 1, border);
+    painter.fillRect(last, 1, 1, last - 1, border);
+    painter.setPen(ink);
+    for (const CellBand& band : bands) {
+        painter.setFont(cellFont(band.pixels, band.bold, devicePixelRatio));
+        painter.drawText(band.strip(), Qt::AlignCenter, band.text);
+    }
+    return image;
 }
 
 } // namespace
 
+QRect CellBand::strip() const
+{
+    return {1, top, CellFace::Pixels - 2, height};
+}
+
+QList<CellBand> CellFace::bands() const
+{
+    return {{number, 1, 11, smallTextPixels, false},
+            {symbol, 11, 16, symbolPixels, true},
+            {weight, 25, 11, smallTextPixels, false}};
+}
+
 QImage CellFace::paint(qreal devicePixelRatio) const
 {
-    QImage image = emptyCell(background, devicePixelRatio);
-    QPainter painter(&image);
-    painter.setRenderHint(QPainter::TextAntialiasing);
-    drawBorder(painter, border);
-    painter.setPen(ink);
-    drawBand(painter, cellFont(smallTextPixels, false, devicePixelRatio), 1, 11, number);
-    drawBand(painter, cellFont(symbolPixels, true, devicePixelRatio), 11, 16, symbol);
-    drawBand(painter, cellFont(smallTextPixels, false, devicePixelRatio), 25, 11, weight);
-    return image;
+    return paintCell(background, border, ink, bands(), devicePixelRatio);
 }
 
 QImage placeholderCellImage(qreal devicePixelRatio)
@@ -84,16 +92,15 @@ QImage blankCellImage(qreal devicePixelRatio)
     return emptyCell(Qt::white, devicePixelRatio);
 }
 
+QList<CellBand> markerBands(const QString& range, const QString& asterisks)
+{
+    return {{range, 4, 13, smallTextPixels, true}, {asterisks, 17, 18, symbolPixels, true}};
+}
+
 QImage markerCellImage(const QString& range, const QString& asterisks, qreal devicePixelRatio)
 {
-    QImage image = emptyCell(Qt::white, devicePixelRatio);
-    QPainter painter(&image);
-    painter.setRenderHint(QPainter::TextAntialiasing);
-    drawBorder(painter, Qt::black);
-    painter.setPen(Qt::black);
-    drawBand(painter, cellFont(smallTextPixels, true, devicePixelRatio), 4, 13, range);
-    drawBand(painter, cellFont(symbolPixels, true, devicePixelRatio), 17, 18, asterisks);
-    return image;
+    return paintCell(Qt::white, Qt::black, Qt::black, markerBands(range, asterisks),
+                     devicePixelRatio);
 }
 
 } // namespace ionora

@@ -2,14 +2,28 @@
 
 #include <QColor>
 #include <QImage>
+#include <QList>
+#include <QRect>
 #include <QString>
 
 namespace ionora {
 
+// One band of a cell's face: a line of text centred in a strip of the cell that runs
+// from border to border.
+struct CellBand {
+    QString text;
+    int top = 0;    // the strip's first row
+    int height = 0; // its rows
+    int pixels = 0; // the text's size
+    bool bold = false;
+
+    QRect strip() const;
+};
+
 // The face of one periodic-table cell, 38 x 38 pixels: the atomic number at the top,
 // the symbol large in the middle and the atomic weight at the bottom, each centred,
-// inside a thin border. The generator draws every element's picture with it, and the
-// window its placeholder, so that both read alike.
+// inside a thin border round all four sides. The generator draws every element's
+// picture with it, and the window its placeholder, so that both read alike.
 //
 // Each picture is drawn for a device pixel ratio: at 2 it is 76 x 76 pixels, its text and
 // lines drawn at that size, and shows at 38 x 38 on a screen of that scale.
@@ -23,6 +37,8 @@ struct CellFace {
     QColor border = Qt::black;
     QColor ink = Qt::black;
 
+    // What the face shows, from the top down: the number, the symbol, the weight.
+    QList<CellBand> bands() const;
     QImage paint(qreal devicePixelRatio = 1) const;
 };
 
@@ -34,7 +50,8 @@ QImage placeholderCellImage(qreal devicePixelRatio = 1);
 QImage blankCellImage(qreal devicePixelRatio = 1);
 
 // The marker that stands for a detached row in the table: its range of atomic numbers
-// ("57-70") above one asterisk or more.
+// ("57-70") above one asterisk or more, black on white inside a black border.
+QList<CellBand> markerBands(const QString& range, const QString& asterisks);
 QImage markerCellImage(const QString& range, const QString& asterisks, qreal devicePixelRatio = 1);
 
 } // namespace ionora

@@ -1,3 +1,4 @@
+#include "app/allwindows.h"
 #include "installfolder.h"
 #include "platform/appearance.h"
 #include "platform/userfolder.h"
@@ -221,7 +222,7 @@ void GateTest::firstFieldDecides()
     QFETCH(bool, gateShown);
     auto folder = folderWith(agree);
     ReportCatcher catcher;
-    Startup startup(folder->path());
+    Startup startup(folder->path(), allWindows());
     QVERIFY(startup.start());
     QCOMPARE(startup.gate()->isVisible(), gateShown);
     QCOMPARE(startup.mainWindow() != nullptr, !gateShown);
@@ -250,7 +251,7 @@ void GateTest::showsTheTerms()
     QCOMPARE(readLicense(folder->filePath("license.txt")), shown);
 
     ReportCatcher catcher;
-    Startup startup(folder->path());
+    Startup startup(folder->path(), allWindows());
     QVERIFY(startup.start());
     auto* text = control<QPlainTextEdit>(startup.gate(), "Text1");
     QCOMPARE(text->toPlainText(), QString(shown).replace("\r\n", "\n"));
@@ -260,7 +261,7 @@ void GateTest::layoutAndTexts()
 {
     auto folder = folderWith("no\r\n");
     ReportCatcher catcher;
-    Startup startup(folder->path());
+    Startup startup(folder->path(), allWindows());
     QVERIFY(startup.start());
     AgreeForm* gate = startup.gate();
     QCOMPARE(gate->objectName(), QStringLiteral("frmAgree"));
@@ -306,7 +307,7 @@ void GateTest::keysAndFrameDoNotLeave()
 {
     auto folder = folderWith("no\r\n");
     ReportCatcher catcher;
-    Startup startup(folder->path());
+    Startup startup(folder->path(), allWindows());
     QVERIFY(startup.start());
     AgreeForm* gate = startup.gate();
     control<QRadioButton>(gate, "Option1")->click();
@@ -356,7 +357,7 @@ void GateTest::tabKeysWalkTheFocusOrder()
     QFETCH(QStringList, focus);
     auto folder = folderWith("no\r\n");
     ReportCatcher catcher;
-    Startup startup(folder->path());
+    Startup startup(folder->path(), allWindows());
     QVERIFY(startup.start());
     AgreeForm* gate = startup.gate();
     QVERIFY(QTest::qWaitForWindowActive(gate));
@@ -385,7 +386,7 @@ void GateTest::acceptingRecordsYes()
     auto folder = folderWith("no\r\n");
     {
         ReportCatcher catcher;
-        Startup startup(folder->path());
+        Startup startup(folder->path(), allWindows());
         QVERIFY(startup.start());
         control<QRadioButton>(startup.gate(), "Option1")->click();
         control<QPushButton>(startup.gate(), "Command1")->click();
@@ -400,7 +401,7 @@ void GateTest::acceptingRecordsYes()
     }
     // The next start passes straight on.
     ReportCatcher catcher;
-    Startup again(folder->path());
+    Startup again(folder->path(), allWindows());
     QVERIFY(again.start());
     QVERIFY(!again.gate()->isVisible());
     QVERIFY(again.mainWindow());
@@ -427,7 +428,7 @@ void GateTest::leavingWithoutAccepting()
     QFETCH(QString, button);
     auto folder = folderWith("no\r\n");
     ReportCatcher catcher;
-    Startup startup(folder->path());
+    Startup startup(folder->path(), allWindows());
     QVERIFY(startup.start());
     if (!option.isEmpty())
         control<QRadioButton>(startup.gate(), qPrintable(option))->click();
@@ -442,7 +443,7 @@ void GateTest::typedTextIsIgnored()
 {
     auto folder = folderWith("no\r\n");
     ReportCatcher catcher;
-    Startup startup(folder->path());
+    Startup startup(folder->path(), allWindows());
     QVERIFY(startup.start());
     QTest::keyClicks(control<QPlainTextEdit>(startup.gate(), "Text1"), "my own terms");
     control<QRadioButton>(startup.gate(), "Option1")->click();
@@ -484,7 +485,7 @@ void GateTest::startFailures()
     if (!removed.isEmpty())
         folder->remove(removed);
     ReportCatcher catcher;
-    Startup startup(folder->path());
+    Startup startup(folder->path(), allWindows());
     QVERIFY(!startup.start());
     QVERIFY(catcher.runtimeError);
     QCOMPARE(catcher.runtimeError->failure(), failure);
@@ -509,7 +510,7 @@ void GateTest::failedWriteKeepsAgreement()
     const QString blockedHome = QDir(m_dataHome->path()).filePath("plain");
     qputenv("XDG_DATA_HOME", QFile::encodeName(blockedHome));
     ReportCatcher catcher;
-    Startup startup(folder->path());
+    Startup startup(folder->path(), allWindows());
     QVERIFY(startup.start());
     {
         ReadOnlyFolder readOnly(folder->path());
@@ -570,7 +571,7 @@ void GateTest::acceptanceOfEachUser()
 
     {
         ReportCatcher catcher;
-        Startup startup(folder->path());
+        Startup startup(folder->path(), allWindows());
         QVERIFY(startup.start());
         QCOMPARE(startup.gate()->isVisible(), gateShown);
         if (gateShown)
@@ -588,7 +589,7 @@ void GateTest::acceptanceOfEachUser()
 
     // From now on this user passes straight on.
     ReportCatcher catcher;
-    Startup again(folder->path());
+    Startup again(folder->path(), allWindows());
     QVERIFY(again.start());
     QVERIFY(!again.gate()->isVisible());
     QVERIFY(again.mainWindow());
@@ -612,7 +613,7 @@ void GateTest::unfinishedReplacementsRemoved()
         QSKIP("no way to keep this user from writing a folder here");
 
     ReportCatcher catcher;
-    Startup startup(folder->path());
+    Startup startup(folder->path(), allWindows());
     QVERIFY(startup.start());
     accept(startup.gate());
     QVERIFY(startup.mainWindow());
