@@ -31,11 +31,13 @@ static void BM_OpenPeriodicTable(benchmark::State& state)
 }
 BENCHMARK(BM_OpenPeriodicTable)->Unit(benchmark::kMillisecond);
 
-// The load's reading alone: both files and every picture, no window.
+// The load's reading alone: both files and every picture, no window; for a screen of
+// device pixel ratio 1, and of 2, where each picture's twin is read as well.
 static void BM_ReadElementTable(benchmark::State& state)
 {
     ionora::test::StartedProgram program;
+    const qreal ratio = qreal(state.range(0));
     for (auto _ : state)
-        benchmark::DoNotOptimize(ionora::ElementTable::read(program.folder.path()));
+        benchmark::DoNotOptimize(ionora::ElementTable::read(program.folder.path(), ratio));
 }
-BENCHMARK(BM_ReadElementTable)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReadElementTable)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);

@@ -239,9 +239,10 @@ void drawAtoms(QPainter& painter, const QList<AtomDiagram>& atoms)
         drawAtom(painter, diagram);
 }
 
-QPixmap blankFigure(QSize size)
+QPixmap blankFigure(QSize size, qreal devicePixelRatio)
 {
-    QPixmap pixmap(size);
+    QPixmap pixmap(size * devicePixelRatio);
+    pixmap.setDevicePixelRatio(devicePixelRatio);
     pixmap.fill(Qt::white);
     return pixmap;
 }
@@ -281,9 +282,9 @@ QList<AtomDiagram> figure2Atoms()
                  {firstShell, secondShell, chlorineOuterShell(Dot::Red)})};
 }
 
-QPixmap paintFigure1()
+QPixmap paintFigure1(qreal devicePixelRatio)
 {
-    QPixmap pixmap = blankFigure(figure1Size);
+    QPixmap pixmap = blankFigure(figure1Size, devicePixelRatio);
     QPainter painter(&pixmap);
     drawAtoms(painter, figure1Atoms());
     return pixmap;
@@ -306,9 +307,9 @@ QList<Equation> figure2Equations()
                width)};
 }
 
-QPixmap paintFigure2()
+QPixmap paintFigure2(qreal devicePixelRatio)
 {
-    QPixmap pixmap = blankFigure(figure2Size);
+    QPixmap pixmap = blankFigure(figure2Size, devicePixelRatio);
     QPainter painter(&pixmap);
     drawAtoms(painter, figure2Atoms());
     for (const Equation& line : figure2Equations()) {

@@ -66,8 +66,10 @@ using Equation = QList<EquationItem>;
 // gives up an electron, chlorine takes one, and the two ions make sodium chloride.
 QList<Equation> figure2Equations();
 
-QPixmap paintFigure1();
-QPixmap paintFigure2();
+// Each is drawn for a screen of the given device pixel ratio: at 2 it has twice the
+// pixels each way and shows at the size above.
+QPixmap paintFigure1(qreal devicePixelRatio = 1);
+QPixmap paintFigure2(qreal devicePixelRatio = 1);
 
 // What each figure shows, for those who cannot see it.
 QString figure1Description();

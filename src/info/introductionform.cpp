@@ -68,13 +68,15 @@ IntroductionForm::IntroductionForm(Shell& shell)
     addInfoLabel(this, QStringLiteral("Label6"), sansFont(18, true), {5760, 0, 4215, 375},
                  QStringLiteral("Atoms and Ions"));
     addInfoLabel(this, QStringLiteral("Label1"), textFont, {1320, 480, 12135, 975}, figure1Text);
-    addFigure(this, QStringLiteral("Picture1"), 5040, 1320, 5415, 3135, bonding::paintFigure1(),
-              {figure1Name, bonding::figure1Description()});
+    // The figures are drawn for the screen the window opens on, as sharp as its text.
+    const qreal ratio = devicePixelRatioF();
+    addFigure(this, QStringLiteral("Picture1"), 5040, 1320, 5415, 3135,
+              bonding::paintFigure1(ratio), {figure1Name, bonding::figure1Description()});
     addInfoLabel(this, QStringLiteral("Label4"), sansFont(12, true), {3360, 3000},
                  QStringLiteral("Figure 1"));
     addInfoLabel(this, QStringLiteral("Label2"), textFont, {1200, 4560, 12015, 735}, figure2Text);
-    addFigure(this, QStringLiteral("Picture2"), 5280, 5400, 5415, 4095, bonding::paintFigure2(),
-              {figure2Name, bonding::figure2Description()});
+    addFigure(this, QStringLiteral("Picture2"), 5280, 5400, 5415, 4095,
+              bonding::paintFigure2(ratio), {figure2Name, bonding::figure2Description()});
     addInfoLabel(this, QStringLiteral("Label5"), sansFont(12, true), {3360, 6840},
                  QStringLiteral("Figure 2"));
     addInfoLabel(this, QStringLiteral("Label3"), textFont, {1320, 9600, 11895, 615}, closingText);

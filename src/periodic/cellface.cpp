@@ -2,6 +2,7 @@
 
 #include <QFont>
 #include <QPainter>
+#include <QtMath>
 
 namespace ionora {
 
@@ -12,39 +13,47 @@ namespace {
 constexpr int smallTextPixels = 10;
 constexpr int symbolPixels = 16;
 
-QFont cellFont(int pixels, bool bold)
+QFont cellFont(int pixels, bool bold, qreal devicePixelRatio)
 {
     QFont font(QStringLiteral("Liberation Sans"));
     font.setStyleHint(QFont::SansSerif);
     font.setPixelSize(pixels);
     font.setBold(bold);
     font.setHintingPreference(QFont::PreferFullHinting);
-    // Small text drawn without smoothing keeps whole-pixel stems: sharper at 100%.
-    if (pixels < symbolPixels)
+    // Small text drawn without smoothing keeps whole-pixel stems: sharper at 100%. On a
+    // screen of twice the resolution the same text is large enough to smooth.
+    if (pixels * devicePixelRatio < symbolPixels)
         font.setStyleStrategy(QFont::NoAntialias);
     return font;
 }
 
-QImage emptyCell(const QColor& background)
+// A cell's canvas, drawn on in the cell's own 38 x 38 units.
+QImage emptyCell(const QColor& background, qreal devicePixelRatio)
 {
-    QImage image(CellFace::Pixels, CellFace::Pixels, QImage::Format_RGB32);
+    const int side = qCeil(CellFace::Pixels * devicePixelRatio);
+    QImage image(side, side, QImage::Format_RGB32);
+    image.setDevicePixelRatio(devicePixelRatio);
     image.fill(background);
     return image;
 }
 
-// The border takes the outermost ring of pixels, all four sides of it.
+// The border takes the outermost ring of pixels, all four sides of it: one unit wide
+// along each edge. Filled rather than stroked: a stroked outline would straddle the
+// edges and lose its outer half at a higher resolution.
 QImage paintCell(const QColor& background, const QColor& border, const QColor& ink,
-                 const QList<CellBand>& bands)
+                 const QList<CellBand>& bands, qreal devicePixelRatio)
 {
-    QImage image = emptyCell(background);
+    constexpr int last = CellFace::Pixels - 1;
+    QImage image = emptyCell(background, devicePixelRatio);
     QPainter painter(&image);
     painter.setRenderHint(QPainter::TextAntialiasing);
-    painter.setPen(QPen(border, 1));
-    painter.setBrush(Qt::NoBrush);
-    painter.drawRect(0, 0, CellFace::Pixels - 1, CellFace::Pixels - 1);
+    painter.fillRect(0, 0, CellFace::Pixels, 1, border);
+    painter.fillRect(0, last, CellFace::Pixels, 1, border);
+    painter.fillRect(0, 1, 1, last - 1, border);
+    painter.fillRect(last, 1, 1, last - 1, border);
     painter.setPen(ink);
     for (const CellBand& band : bands) {
-        painter.setFont(cellFont(band.pixels, band.bold));
+        painter.setFont(cellFont(band.pixels, band.bold, devicePixelRatio));
         painter.drawText(band.strip(), Qt::AlignCenter, band.text);
     }
     return image;
@@ -64,14 +73,23 @@ QList<CellBand> CellFace::bands() const
             {weight, 25, 11, smallTextPixels, false}};
 }
 
-QImage CellFace::paint() const
+QImage CellFace::paint(qreal devicePixelRatio) const
 {
-    return paintCell(background, border, ink, bands());
+    return paintCell(background, border, ink, bands(), devicePixelRatio);
 }
 
-QImage blankCellImage()
+QImage placeholderCellImage(qreal devicePixelRatio)
 {
-    return emptyCell(Qt::white);
+    CellFace face;
+    face.number = QStringLiteral("Z");
+    face.symbol = QStringLiteral("Xx");
+    face.weight = QStringLiteral("mass");
+    return face.paint(devicePixelRatio);
+}
+
+QImage blankCellImage(qreal devicePixelRatio)
+{
+    return emptyCell(Qt::white, devicePixelRatio);
 }
 
 QList<CellBand> markerBands(const QString& range, const QString& asterisks)
@@ -79,9 +97,10 @@ QList<CellBand> markerBands(const QString& range, const QString& asterisks)
     return {{range, 4, 13, smallTextPixels, true}, {asterisks, 17, 18, symbolPixels, true}};
 }
 
-QImage markerCellImage(const QString& range, const QString& asterisks)
+QImage markerCellImage(const QString& range, const QString& asterisks, qreal devicePixelRatio)
 {
-    return paintCell(Qt::white, Qt::black, Qt::black, markerBands(range, asterisks));
+    return paintCell(Qt::white, Qt::black, Qt::black, markerBands(range, asterisks),
+                     devicePixelRatio);
 }
 
 } // namespace ionora

@@ -24,6 +24,9 @@ struct CellBand {
 // the symbol large in the middle and the atomic weight at the bottom, each centred,
 // inside a thin border round all four sides. The generator draws every element's
 // picture with it, and the window its placeholder, so that both read alike.
+//
+// Each picture is drawn for a device pixel ratio: at 2 it is 76 x 76 pixels, its text and
+// lines drawn at that size, and shows at 38 x 38 on a screen of that scale.
 struct CellFace {
     static constexpr int Pixels = 38;
 
@@ -36,15 +39,19 @@ struct CellFace {
 
     // What the face shows, from the top down: the number, the symbol, the weight.
     QList<CellBand> bands() const;
-    QImage paint() const;
+    QImage paint(qreal devicePixelRatio = 1) const;
 };
 
+// The sample cell every element cell of the table shows until its record's picture
+// replaces it: where the number, the symbol and the mass stand.
+QImage placeholderCellImage(qreal devicePixelRatio = 1);
+
 // A cell with nothing on it but its white ground.
-QImage blankCellImage();
+QImage blankCellImage(qreal devicePixelRatio = 1);
 
 // The marker that stands for a detached row in the table: its range of atomic numbers
 // ("57-70") above one asterisk or more, black on white inside a black border.
 QList<CellBand> markerBands(const QString& range, const QString& asterisks);
-QImage markerCellImage(const QString& range, const QString& asterisks);
+QImage markerCellImage(const QString& range, const QString& asterisks, qreal devicePixelRatio = 1);
 
 } // namespace ionora

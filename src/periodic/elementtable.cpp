@@ -38,7 +38,8 @@ int cellNumberOf(const QString& field, const QString& file, int record)
 }
 
 // Reads one file's records into the table after those already there.
-void readRecords(ElementTable& table, const QString& installFolder, const QString& path)
+void readRecords(ElementTable& table, const QString& installFolder, const QString& path,
+                 qreal devicePixelRatio)
 {
     FieldReader reader(path);
     for (int record = 1; !reader.atEnd(); ++record) {
@@ -61,7 +62,8 @@ void readRecords(ElementTable& table, const QString& installFolder, const QStrin
         }
 
         try {
-            slot.picture = loadPictureFile(elementPicturePath(installFolder, slot.stem));
+            slot.picture = loadPictureForScreen(elementPicturePath(installFolder, slot.stem),
+                                                devicePixelRatio);
         } catch (const RuntimeError& error) {
             // The picture's own failure, with the record that named it.
             throw RuntimeError(
@@ -84,12 +86,14 @@ QString elementPicturePath(const QString& installFolder, const QString& stem)
     return QDir(installFolder).filePath(QStringLiteral("Pictures/") + fileName);
 }
 
-ElementTable ElementTable::read(const QString& installFolder)
+ElementTable ElementTable::read(const QString& installFolder, qreal devicePixelRatio)
 {
     const QDir folder(installFolder);
     ElementTable table;
-    readRecords(table, installFolder, folder.filePath(QStringLiteral("elements.dat")));
-    readRecords(table, installFolder, folder.filePath(QStringLiteral("elements2.dat")));
+    readRecords(table, installFolder, folder.filePath(QStringLiteral("elements.dat")),
+                devicePixelRatio);
+    readRecords(table, installFolder, folder.filePath(QStringLiteral("elements2.dat")),
+                devicePixelRatio);
     return table;
 }
 

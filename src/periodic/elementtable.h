@@ -31,8 +31,9 @@ struct ElementTable {
     // file, a record cut short, more than 120 records, a cell number that is not a
     // whole number from 0 to 118, a stem that would leave the Pictures folder and a
     // picture that is missing or not a picture are each a run-time error naming the
-    // file and the record.
-    static ElementTable read(const QString& installFolder);
+    // file and the record. Each picture is read for a screen of the given device pixel
+    // ratio (loadPictureForScreen).
+    static ElementTable read(const QString& installFolder, qreal devicePixelRatio = 1);
 };
 
 // <install>/Pictures/<stem>2.bmp; a stem that would lead out of the Pictures folder is

@@ -15,7 +15,9 @@ ImageCell::ImageCell(QWidget* parent)
 
 QPixmap ImageCell::dragOutline() const
 {
-    QPixmap outline(size());
+    const qreal ratio = devicePixelRatioF();
+    QPixmap outline(size() * ratio);
+    outline.setDevicePixelRatio(ratio);
     outline.fill(Qt::transparent);
     QPainter painter(&outline);
     painter.setPen(QPen(Qt::darkGray, 2));
@@ -48,10 +50,12 @@ void ImageCell::mouseMoveEvent(QMouseEvent* event)
 }
 
 // The picture unscaled from the top-left corner, cut off at the cell's edges; nothing
-// else of a label is drawn, which keeps a table of 119 cells quick to show.
+// else of a label is drawn, which keeps a table of 119 cells quick to show. On a screen
+// between two resolutions (150 %) the picture is scaled smoothly, as a label scales it.
 void ImageCell::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
     painter.drawPixmap(0, 0, pixmap());
 }
 

@@ -17,7 +17,8 @@ public:
     void setDraggable(bool draggable) { m_draggable = draggable; }
     bool isDraggable() const { return m_draggable; }
 
-    // What the pointer carries during a drag: the cell's outline.
+    // What the pointer carries during a drag: the cell's outline, drawn at the screen's
+    // device pixel ratio.
     QPixmap dragOutline() const;
 
 protected:

@@ -8,6 +8,7 @@
 #include "shell/module1.h"
 
 #include <QLabel>
+#include <list>
 
 namespace ionora {
 
@@ -45,30 +46,33 @@ int periodTop(int period)
     return tableTop + square * (period - 1);
 }
 
-// The sample cell every element cell shows until its record's picture replaces it:
-// where the number, the symbol and the mass stand.
-QImage placeholderImage()
-{
-    CellFace face;
-    face.number = QStringLiteral("Z");
-    face.symbol = QStringLiteral("Xx");
-    face.weight = QStringLiteral("mass");
-    return face.paint();
-}
-
 // The pictures that belong to the window's design: drawn, not read, so that nothing
-// but the data can fail; drawn once, since they never change.
+// but the data can fail; drawn at the screen's device pixel ratio, so they are as sharp
+// as the text beside them.
 struct DesignPictures {
-    QImage placeholder = placeholderImage();
-    QImage blank = blankCellImage();
-    QImage lanthanoids = markerCellImage(QStringLiteral("57-70"), QStringLiteral("*"));
-    QImage actinoids = markerCellImage(QStringLiteral("89-102"), QStringLiteral("**"));
+    explicit DesignPictures(qreal ratio)
+        : devicePixelRatio(ratio)
+    {
+    }
+
+    qreal devicePixelRatio;
+    QImage placeholder = placeholderCellImage(devicePixelRatio);
+    QImage blank = blankCellImage(devicePixelRatio);
+    QImage lanthanoids =
+        markerCellImage(QStringLiteral("57-70"), QStringLiteral("*"), devicePixelRatio);
+    QImage actinoids =
+        markerCellImage(QStringLiteral("89-102"), QStringLiteral("**"), devicePixelRatio);
 };
 
-const DesignPictures& designPictures()
+// Drawn once for each ratio, since they never change.
+const DesignPictures& designPictures(qreal devicePixelRatio)
 {
-    static const DesignPictures pictures;
-    return pictures;
+    static std::list<DesignPictures> drawn;
+    for (const DesignPictures& pictures : drawn) {
+        if (pictures.devicePixelRatio == devicePixelRatio)
+            return pictures;
+    }
+    return drawn.emplace_back(devicePixelRatio);
 }
 
 void addLine(QWidget* form, const QString& array, int index, const PeriodicForm::GridLine& line)
@@ -201,7 +205,7 @@ void PeriodicForm::buildControls()
     for (int i = 0; i < int(detachedRowLines().size()); ++i)
         addLine(this, QStringLiteral("Line2"), i, detachedRowLines()[i]);
 
-    const DesignPictures& design = designPictures();
+    const DesignPictures& design = designPictures(devicePixelRatioF());
     const QPixmap placeholder = QPixmap::fromImage(design.placeholder);
     const QPixmap blankCell = QPixmap::fromImage(design.blank);
     for (int n = 0; n <= CellCount; ++n) {
@@ -239,7 +243,7 @@ void PeriodicForm::buildControls()
 
 void PeriodicForm::load()
 {
-    const ElementTable table = ElementTable::read(module().installFolder());
+    const ElementTable table = ElementTable::read(module().installFolder(), devicePixelRatioF());
     for (int slot = 1; slot <= table.count; ++slot) {
         const ElementRecord& record = table.records[slot];
         ImageCell* cell = m_cells[record.cellNumber];

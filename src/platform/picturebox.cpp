@@ -1,5 +1,7 @@
 #include "picturebox.h"
 
+#include "apptitle.h"
+#include "picturetwin.h"
 #include "runtimeerror.h"
 
 #include <QBuffer>
@@ -7,6 +9,7 @@
 #include <QFileInfo>
 #include <QImageReader>
 #include <QtEndian>
+#include <cstdio>
 #include <limits>
 
 namespace ionora {
@@ -115,6 +118,33 @@ QPixmap loadPictureFile(const QString& path)
     return QPixmap::fromImage(image);
 }
 
+QPixmap loadPictureForScreen(const QString& path, qreal devicePixelRatio)
+{
+    const QPixmap picture = loadPictureFile(path);
+    if (devicePixelRatio <= 1)
+        return picture;
+    const QString twinPath = doubleResolutionTwin(path);
+    if (!QFileInfo::exists(twinPath))
+        return picture;
+    try {
+        QPixmap twin = loadPictureFile(twinPath);
+        if (twin.size() != picture.size() * 2)
+            throw RuntimeError(QStringLiteral("Bad picture"), twinPath,
+                               QStringLiteral("%1 x %2 pixels, not twice %3 x %4")
+                                   .arg(twin.width())
+                                   .arg(twin.height())
+                                   .arg(picture.width())
+                                   .arg(picture.height()));
+        twin.setDevicePixelRatio(2);
+        return twin;
+    } catch (const RuntimeError& error) {
+        // The named picture is all the window needs: the twin only makes it sharper.
+        std::fprintf(stderr, "%s: %s; %s is shown instead\n", qPrintable(applicationTitle()),
+                     qPrintable(error.message()), qPrintable(QFileInfo(path).fileName()));
+        return picture;
+    }
+}
+
 PictureBox::PictureBox(QWidget* parent)
     : QLabel(parent)
 {
@@ -124,7 +154,7 @@ PictureBox::PictureBox(QWidget* parent)
 
 void PictureBox::loadPicture(const QString& path)
 {
-    setPixmap(loadPictureFile(path));
+    setPixmap(loadPictureForScreen(path, devicePixelRatioF()));
 }
 
 void PictureBox::clearPicture()

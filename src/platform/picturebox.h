@@ -9,6 +9,14 @@ namespace ionora {
 // run-time error.
 QPixmap loadPictureFile(const QString& path);
 
+// The picture to show on a screen of the given device pixel ratio. The named file is
+// read with every rule of loadPictureFile, at any ratio. Above a ratio of 1, the twin
+// drawn at twice its resolution (doubleResolutionTwin) is shown instead, at the named
+// picture's size, when one lies beside it. A missing twin is no fault; one that cannot
+// be read whole, or is not twice the named picture's size, is passed over with one line
+// on standard error.
+QPixmap loadPictureForScreen(const QString& path, qreal devicePixelRatio);
+
 // A picture box: shows its picture at natural size from its top-left corner and cuts
 // off what does not fit. A list row's box also carries the code of the ion it shows.
 class PictureBox : public QLabel {
@@ -18,6 +26,7 @@ class PictureBox : public QLabel {
 public:
     explicit PictureBox(QWidget* parent = nullptr);
 
+    // Reads the picture for the screen the box is shown on (loadPictureForScreen).
     void loadPicture(const QString& path);
     // Clears the picture and the words for it.
     void clearPicture();

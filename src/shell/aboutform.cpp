@@ -6,6 +6,7 @@
 #include "platform/fonts.h"
 #include "platform/geometry.h"
 #include "platform/openlink.h"
+#include "platform/picturetwin.h"
 #include "platform/registryfile.h"
 #include "settings.h"
 #include "shell.h"
@@ -32,6 +33,19 @@ QString makerBlock()
         .join(QStringLiteral("\r\n"));
 }
 
+// The compiled-in logo; on a screen of a higher scale, its twin drawn at twice the
+// resolution, shown at the same size. Both are built into the program, so the box
+// cannot fail on them.
+QPixmap aboutLogo(qreal devicePixelRatio)
+{
+    const QString logo = QStringLiteral(":/about/logosmall.bmp");
+    if (devicePixelRatio <= 1)
+        return QPixmap(logo);
+    QPixmap twin(doubleResolutionTwin(logo));
+    twin.setDevicePixelRatio(2);
+    return twin;
+}
+
 } // namespace
 
 AboutForm::AboutForm(Shell& shell)
@@ -41,11 +55,11 @@ AboutForm::AboutForm(Shell& shell)
 
     auto* icon = new QLabel(this);
     icon->setObjectName(QStringLiteral("picIcon"));
-    icon->setPixmap(QPixmap(QStringLiteral(":/about/logosmall.bmp")));
+    icon->setPixmap(aboutLogo(devicePixelRatioF()));
     icon->setAccessibleName(logoName());
     setBackground(icon, QColor(lightGrey));
     icon->move(twips(120), twips(240));
-    icon->resize(icon->pixmap().size());
+    icon->resize(icon->pixmap().deviceIndependentSize().toSize());
 
     QLabel* title = addLabel(QStringLiteral("lblTitle"), QString(), 1650, 240, 3135, 480);
     title->setFont(sansFont(12, true));

@@ -10,11 +10,13 @@
 #include "productlist.h"
 #include "sourceerror.h"
 #include "terms.h"
+#include "twincheck.h"
 
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
 #include <QImage>
+#include <QPainter>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QSet>
@@ -24,6 +26,7 @@
 using namespace ionora::datagen;
 using ionora::Catalogue;
 using ionora::test::InstallFolder;
+using ionora::test::twinFault;
 
 namespace {
 
@@ -108,6 +111,15 @@ int lineOf(const QString& text, const QString& row)
 {
     const QStringList lines = text.split(QLatin1Char('\n'));
     return int(lines.indexOf(row)) + 1;
+}
+
+// The pictures a folder of the generated data holds under the names the program reads,
+// their twins drawn at twice the resolution left out.
+QStringList namedPictures(const QString& folder)
+{
+    QStringList names = QDir(folder).entryList({"*.bmp"}, QDir::Files);
+    names.removeIf([](const QString& name) { return name.endsWith("@2x.bmp"); });
+    return names;
 }
 
 // Ink: any pixel that is not white.
@@ -228,6 +240,9 @@ private slots:
     void everyBuilderPairHasRecordAndPictures();
     void everyRecordHasFormulaPicture();
     void everyPictureDecodesAndFits();
+    void everyPictureHasItsTwin();
+    void twinCheckRefusesForgeries_data();
+    void twinCheckRefusesForgeries();
     void storePicturesShowTheirIons();
     void shiftedTextIsSmallAndOffTheBaseLine_data();
     void shiftedTextIsSmallAndOffTheBaseLine();
@@ -924,6 +939,7 @@ void DatagenTest::runsAreIdenticalAndClearStalePictures()
     const QString second = dir.filePath("second");
     writeFile(second + "/Store/F9999.bmp", "an ion long gone");
     writeFile(second + "/Pictures/Xx2.bmp", "an element long gone");
+    writeFile(second + "/Pictures/Xx2@2x.bmp", "its twin");
     writeFile(second + "/ionora", "the program, not data");
 
     QCOMPARE(runGenerator(IONORA_SOURCE_DATA_DIR, first).exitCode, 0);
@@ -931,6 +947,7 @@ void DatagenTest::runsAreIdenticalAndClearStalePictures()
 
     QVERIFY(!QFile::exists(second + "/Store/F9999.bmp"));
     QVERIFY(!QFile::exists(second + "/Pictures/Xx2.bmp"));
+    QVERIFY(!QFile::exists(second + "/Pictures/Xx2@2x.bmp"));
     QVERIFY(QFile::exists(second + "/ionora"));
     QStringList files;
     for (QDirIterator it(first, QDir::Files, QDirIterator::Subdirectories); it.hasNext();)
@@ -938,6 +955,7 @@ void DatagenTest::runsAreIdenticalAndClearStalePictures()
     QVERIFY(files.contains("productsA.dat"));
     QVERIFY(files.contains("Store/F3462.bmp"));
     QVERIFY(files.contains("Pictures/Og2.bmp"));
+    QVERIFY(files.contains("Pictures/Og2@2x.bmp"));
     for (const QString& file : files) {
         QVERIFY2(readFile(first + "/" + file) == readFile(second + "/" + file),
                  qPrintable(file + " differs between two runs"));
@@ -1032,7 +1050,7 @@ void DatagenTest::everyRecordHasFormulaPicture()
 void DatagenTest::everyPictureDecodesAndFits()
 {
     const QDir store(InstallFolder::generatedFolder() + "/Store");
-    const QStringList pictures = store.entryList({"*.bmp"}, QDir::Files);
+    const QStringList pictures = namedPictures(store.path());
     QVERIFY(!pictures.isEmpty());
     for (const QString& name : pictures) {
         const QImage image(store.filePath(name), "BMP");
@@ -1041,6 +1059,104 @@ void DatagenTest::everyPictureDecodesAndFits()
         QVERIFY2(hasInk(image), qPrintable(name + " is blank"));
         QVERIFY2(!inkOnEdge(image), qPrintable(name + " is cut off at its edge"));
     }
+}
+
+// Beside every picture lies its twin drawn at twice the resolution, for screens of a
+// higher scale: twice the size, the same ink in the same places, and drawn at that size
+// rather than enlarged. No twin is left without its picture.
+void DatagenTest::everyPictureHasItsTwin()
+{
+    const QDir generated(InstallFolder::generatedFolder());
+    int pictures = 0;
+    for (const QString& folder : {QString("."), QString("Store"), QString("Pictures")}) {
+        const QDir dir(generated.filePath(folder));
+        for (const QString& twin : dir.entryList({"*@2x.bmp"}, QDir::Files))
+            QVERIFY2(QFile::exists(dir.filePath(QString(twin).replace("@2x.bmp", ".bmp"))),
+                     qPrintable(folder + "/" + twin + " has no picture"));
+        for (const QString& name : namedPictures(dir.path())) {
+            const QString twin = QString(name).replace(".bmp", "@2x.bmp");
+            const QString fault =
+                twinFault(QImage(dir.filePath(name), "BMP"), QImage(dir.filePath(twin), "BMP"));
+            QVERIFY2(fault.isEmpty(), qPrintable(folder + "/" + twin + ": " + fault));
+            ++pictures;
+        }
+    }
+    // The logos, the Store and every element cell.
+    QVERIFY2(pictures > ElementCount + 2, qPrintable(QString::number(pictures)));
+}
+
+// The check of the twins refuses what a generator at fault could write: a twin drawn
+// from other data, the picture enlarged instead of drawn again, one moved or of the
+// wrong size.
+void DatagenTest::twinCheckRefusesForgeries_data()
+{
+    QTest::addColumn<QString>("picture");
+    QTest::addColumn<QString>("twin"); // a file, or how the picture is made into one
+
+    QTest::addRow("twin of another ion") << "Store/C11.bmp"
+                                         << "Store/C12@2x.bmp";
+    QTest::addRow("twin of the ion without its charge") << "Store/C26.bmp"
+                                                        << "Store/F26@2x.bmp";
+    QTest::addRow("twin of another compound") << "Store/F1151.bmp"
+                                              << "Store/F1152@2x.bmp";
+    QTest::addRow("twin of another element") << "Pictures/Fe2.bmp"
+                                             << "Pictures/Co2@2x.bmp";
+    QTest::addRow("formula enlarged pixel by pixel") << "Store/F1151.bmp"
+                                                     << "pixel by pixel";
+    QTest::addRow("formula enlarged smoothly") << "Store/F1151.bmp"
+                                               << "smoothly";
+    QTest::addRow("cell enlarged pixel by pixel") << "Pictures/Fe2.bmp"
+                                                  << "pixel by pixel";
+    QTest::addRow("cell enlarged smoothly") << "Pictures/Fe2.bmp"
+                                            << "smoothly";
+    QTest::addRow("logo enlarged smoothly") << "logo.bmp"
+                                            << "smoothly";
+    QTest::addRow("logo twin with lines half as heavy") << "logo.bmp"
+                                                        << "faded";
+    QTest::addRow("twin moved by three pixels") << "Store/F1151.bmp"
+                                                << "moved";
+    QTest::addRow("twin of the picture's own size") << "Store/F1151.bmp"
+                                                    << "own size";
+}
+
+void DatagenTest::twinCheckRefusesForgeries()
+{
+    QFETCH(QString, picture);
+    QFETCH(QString, twin);
+    const QDir generated(InstallFolder::generatedFolder());
+    const QImage single(generated.filePath(picture), "BMP");
+    const QImage own(generated.filePath(QString(picture).replace(".bmp", "@2x.bmp")), "BMP");
+    QVERIFY(!single.isNull() && !own.isNull());
+    // The real twin passes, so a refusal below is the forgery's.
+    QCOMPARE(twinFault(single, own), QString());
+
+    QImage forged;
+    if (twin == "pixel by pixel")
+        forged = single.scaled(single.size() * 2);
+    else if (twin == "smoothly")
+        forged = single.scaled(single.size() * 2, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    else if (twin == "moved") {
+        // As a margin left unscaled would place it.
+        forged = QImage(own.size(), QImage::Format_RGB32);
+        forged.fill(Qt::white);
+        QImage pixels = own;
+        pixels.setDevicePixelRatio(1);
+        QPainter(&forged).drawImage(QPoint(3, 3), pixels);
+    } else if (twin == "faded") {
+        // As a pen left at its width in pixels would draw the lines.
+        forged = own.convertToFormat(QImage::Format_RGB32);
+        for (int y = 0; y < forged.height(); ++y) {
+            auto* line = reinterpret_cast<QRgb*>(forged.scanLine(y));
+            for (int x = 0; x < forged.width(); ++x)
+                line[x] = qRgb((qRed(line[x]) + 255) / 2, (qGreen(line[x]) + 255) / 2,
+                               (qBlue(line[x]) + 255) / 2);
+        }
+    } else if (twin == "own size")
+        forged = single;
+    else
+        forged = QImage(generated.filePath(twin), "BMP");
+    QVERIFY(!forged.isNull());
+    QVERIFY2(!twinFault(single, forged).isEmpty(), "the forged twin passed");
 }
 
 // Each Store picture is the drawing of what its name stands for: an ion with its charge,
@@ -1062,9 +1178,11 @@ void DatagenTest::storePicturesShowTheirIons()
         pictures.append(
             {"F" + product.key, ionora::datagen::compoundFormula(product.cation, product.anion)});
     for (const auto& [name, shows] : pictures) {
-        const QImage picture = QImage(store.filePath(name + ".bmp"), "BMP");
-        QVERIFY2(picture.convertToFormat(QImage::Format_RGB32) == painter.paint(shows),
-                 qPrintable(name + ".bmp does not show " + plainText(shows)));
+        for (const auto& [file, ratio] : {std::pair{name + ".bmp", 1}, {name + "@2x.bmp", 2}}) {
+            const QImage picture = QImage(store.filePath(file), "BMP");
+            QVERIFY2(picture.convertToFormat(QImage::Format_RGB32) == painter.paint(shows, ratio),
+                     qPrintable(file + " does not show " + plainText(shows)));
+        }
     }
 }
 
@@ -1212,7 +1330,7 @@ void DatagenTest::generatedElementRecords()
     QCOMPARE(dataLines(readFile(folder + "/elements2.dat")).size(), 58);
     QCOMPARE(dataLines(readFile(folder + "/elements.dat")).at(25),
              "26,iron,Fe,\"55.845, transition metal\"");
-    QCOMPARE(QDir(folder + "/Pictures").entryList({"*.bmp"}, QDir::Files).size(), ElementCount);
+    QCOMPARE(namedPictures(folder + "/Pictures").size(), ElementCount);
 }
 
 void DatagenTest::everyElementCellIsLegible()

@@ -36,6 +36,17 @@ QImage sample(QImage::Format format = QImage::Format_RGB32)
     return image.convertToFormat(format);
 }
 
+// The sample's twin at twice the resolution, with a mark of its own to tell it apart.
+QImage sampleTwin()
+{
+    QImage image(sample().size() * 2, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    painter.fillRect(6, 8, 40, 18, Qt::darkBlue);
+    painter.fillRect(60, 30, 3, 3, Qt::red);
+    return image;
+}
+
 QByteArray encoded(const QImage& image, const char* format)
 {
     QByteArray bytes;
@@ -182,6 +193,8 @@ private slots:
     void pictures_data();
     void pictures();
     void storePictureCutShort();
+    void picturesForScreen_data();
+    void picturesForScreen();
     void errorDetailIsCapped_data();
     void errorDetailIsCapped();
     void reportShowsCappedDetail();
@@ -334,6 +347,85 @@ void PlatformTest::storePictureCutShort()
     } catch (const RuntimeError& error) {
         QCOMPARE(error.failure(), QStringLiteral("Bad picture"));
         QCOMPARE(error.file(), folder.filePath(name));
+    }
+}
+
+// A picture and its twin drawn at twice the resolution, read for screens of several
+// device pixel ratios. The named picture keeps all its rules at every ratio; the twin
+// only ever makes it sharper, and one that cannot be shown is passed over with a line.
+void PlatformTest::picturesForScreen_data()
+{
+    QTest::addColumn<QByteArray>("named"); // null: no such file
+    QTest::addColumn<QByteArray>("twin");  // null: no such file
+    QTest::addColumn<qreal>("ratio");
+    QTest::addColumn<QString>("shown");   // "named", "twin", or the run-time failure
+    QTest::addColumn<QString>("written"); // on standard error; empty: nothing
+
+    const QByteArray bmp = encoded(sample(), "BMP");
+    const QByteArray twin = encoded(sampleTwin(), "BMP");
+    const QByteArray text("1151,lithium fluoride\r\n");
+    QTest::newRow("ratio 1 shows the named picture beside its twin")
+        << bmp << twin << 1.0 << "named" << QString();
+    QTest::newRow("ratio 2 shows the twin") << bmp << twin << 2.0 << "twin" << QString();
+    QTest::newRow("ratio 1.5 shows the twin") << bmp << twin << 1.5 << "twin" << QString();
+    QTest::newRow("no twin is no fault") << bmp << QByteArray() << 2.0 << "named" << QString();
+    QTest::newRow("twin cut short is passed over") << bmp << twin.chopped(1) << 2.0 << "named"
+                                                   << "Bad picture";
+    QTest::newRow("twin that is no picture is passed over") << bmp << text << 2.0 << "named"
+                                                            << "Bad picture";
+    QTest::newRow("twin of the picture's own size is passed over") << bmp << bmp << 2.0 << "named"
+                                                                   << "not twice";
+    QTest::newRow("ratio 1 does not read a broken twin")
+        << bmp << twin.chopped(1) << 1.0 << "named" << QString();
+    QTest::newRow("named picture missing beside a twin")
+        << QByteArray() << twin << 2.0 << "File not found" << QString();
+    QTest::newRow("named picture cut short beside a twin")
+        << bmp.chopped(1) << twin << 2.0 << "Bad picture" << QString();
+    QTest::newRow("named picture that is no picture beside a twin")
+        << text << twin << 2.0 << "Bad picture" << QString();
+}
+
+void PlatformTest::picturesForScreen()
+{
+    QFETCH(QByteArray, named);
+    QFETCH(QByteArray, twin);
+    QFETCH(qreal, ratio);
+    QFETCH(QString, shown);
+    QFETCH(QString, written);
+    InstallFolder folder(InstallFolder::Content::Empty);
+    if (!named.isNull())
+        folder.write("picture.bmp", named);
+    if (!twin.isNull())
+        folder.write("picture@2x.bmp", twin);
+    const QString path = folder.filePath("picture.bmp");
+
+    QPixmap picture;
+    QByteArray errors;
+    try {
+        StderrCapture capture;
+        picture = ionora::loadPictureForScreen(path, ratio);
+        errors = capture.text();
+    } catch (const RuntimeError& error) {
+        QCOMPARE(error.failure(), shown);
+        QCOMPARE(error.file(), path);
+        return;
+    }
+    QVERIFY2(shown == "named" || shown == "twin", "a broken picture was shown");
+    // Either way the picture takes the named picture's place and size.
+    QCOMPARE(picture.deviceIndependentSize(), QSizeF(sample().size()));
+    const bool isTwin = shown == "twin";
+    QCOMPARE(picture.devicePixelRatio(), isTwin ? 2.0 : 1.0);
+    QImage expected = isTwin ? sampleTwin() : sample();
+    expected.setDevicePixelRatio(picture.devicePixelRatio());
+    QCOMPARE(picture.toImage().convertToFormat(QImage::Format_RGB32), expected);
+    if (written.isEmpty()) {
+        QCOMPARE(errors, QByteArray());
+    } else {
+        const QString line = QString::fromUtf8(errors);
+        QCOMPARE(line.count('\n'), 1);
+        QVERIFY2(line.startsWith("Ionora: ") && line.contains(written) &&
+                     line.contains(folder.filePath("picture@2x.bmp")),
+                 qPrintable(line));
     }
 }
 

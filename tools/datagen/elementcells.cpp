@@ -43,9 +43,9 @@ CellFace elementCellFace(const Element& element)
     return face;
 }
 
-QImage paintElementCell(const Element& element)
+QImage paintElementCell(const Element& element, qreal devicePixelRatio)
 {
-    return elementCellFace(element).paint();
+    return elementCellFace(element).paint(devicePixelRatio);
 }
 
 } // namespace ionora::datagen

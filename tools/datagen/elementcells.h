@@ -16,6 +16,7 @@ QColor categoryColour(ElementCategory category);
 // An element's cell: its number, its symbol and its weight (a mass number in
 // brackets), dark on its category's ground inside a darker border.
 CellFace elementCellFace(const Element& element);
-QImage paintElementCell(const Element& element);
+// Its picture, drawn for a device pixel ratio as the cell face is.
+QImage paintElementCell(const Element& element, qreal devicePixelRatio = 1);
 
 } // namespace ionora::datagen

@@ -87,13 +87,16 @@ qreal FormulaPainter::width(const RichText& rich, int pixelSize) const
     return total;
 }
 
-QImage FormulaPainter::paint(const RichText& rich) const
+QImage FormulaPainter::paint(const RichText& rich, qreal devicePixelRatio) const
 {
     int pixelSize = largestSize;
     while (pixelSize > smallestSize && width(rich, pixelSize) > Width - 2 * margin)
         --pixelSize;
 
-    QImage image(Width, Height, QImage::Format_RGB32);
+    // The size is chosen, and the text laid out, in the picture's own units, so that
+    // every resolution shows the same text in the same places.
+    QImage image(QSize(Width, Height) * devicePixelRatio, QImage::Format_RGB32);
+    image.setDevicePixelRatio(devicePixelRatio);
     image.fill(Qt::white);
     QPainter painter(&image);
     painter.setRenderHint(QPainter::TextAntialiasing);

@@ -20,8 +20,10 @@ public:
     FormulaPainter();
 
     // A text too wide for the canvas is drawn smaller until it fits; one that fits at
-    // no legible size throws a SourceError naming it.
-    QImage paint(const RichText& rich) const;
+    // no legible size throws a SourceError naming it. At a device pixel ratio of 2 the
+    // picture has twice the pixels each way, the same text drawn at that resolution in
+    // the same places.
+    QImage paint(const RichText& rich, qreal devicePixelRatio = 1) const;
 
     QString family() const { return m_family; }
 

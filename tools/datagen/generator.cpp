@@ -9,6 +9,7 @@
 #include "ionsource.h"
 #include "logopainter.h"
 #include "naming.h"
+#include "platform/picturetwin.h"
 #include "productlist.h"
 #include "sourceerror.h"
 #include "terms.h"
@@ -91,6 +92,15 @@ QByteArray registryFileBytes(const QString& text)
     return (lines.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")).toUtf8();
 }
 
+// A twin has four times the pixels of its picture. Drawn in at most 256 colours, as
+// every picture here is, it keeps each pixel exactly with a colour table, in a third of
+// the bytes; one of more colours keeps them all.
+QImage compactTwin(const QImage& twin)
+{
+    const QImage indexed = twin.convertToFormat(QImage::Format_Indexed8);
+    return indexed.convertToFormat(twin.format()) == twin ? indexed : twin;
+}
+
 } // namespace
 
 void generate(const QString& dataFolder, const QString& installFolder)
@@ -123,23 +133,30 @@ void generate(const QString& dataFolder, const QString& installFolder)
 
     const FormulaPainter painter;
     QMap<QString, QImage> pictures;
+    // Every picture twice: as the program names it, and drawn again at twice the
+    // resolution beside it, for screens of a higher scale.
+    const auto addPicture = [&pictures](const QString& name, const auto& draw) {
+        pictures.insert(name, draw(1));
+        pictures.insert(doubleResolutionTwin(name), compactTwin(draw(2)));
+    };
     for (const QList<Ion>* list : {&ions.cations, &ions.anions}) {
         for (const Ion& ion : *list) {
-            pictures.insert(QStringLiteral("Store/C%1.bmp").arg(ion.code),
-                            painter.paint(chargedIon(ion)));
-            pictures.insert(QStringLiteral("Store/F%1.bmp").arg(ion.code),
-                            painter.paint(unchargedIon(ion)));
+            addPicture(QStringLiteral("Store/C%1.bmp").arg(ion.code),
+                       [&](qreal ratio) { return painter.paint(chargedIon(ion), ratio); });
+            addPicture(QStringLiteral("Store/F%1.bmp").arg(ion.code),
+                       [&](qreal ratio) { return painter.paint(unchargedIon(ion), ratio); });
         }
     }
     for (const Product& product : products)
-        pictures.insert(QStringLiteral("Store/F%1.bmp").arg(product.key),
-                        painter.paint(product.formula));
+        addPicture(QStringLiteral("Store/F%1.bmp").arg(product.key),
+                   [&](qreal ratio) { return painter.paint(product.formula, ratio); });
     for (const Element& element : elements)
-        pictures.insert(QStringLiteral("Pictures/") + element.symbol + QStringLiteral("2.bmp"),
-                        paintElementCell(element));
-    pictures.insert(QStringLiteral("logo.bmp"), LogoPainter::paint(LogoPainter::LogoSize));
-    pictures.insert(QStringLiteral("logosmall.bmp"),
-                    LogoPainter::paint(LogoPainter::SmallLogoSize));
+        addPicture(QStringLiteral("Pictures/") + element.symbol + QStringLiteral("2.bmp"),
+                   [&](qreal ratio) { return paintElementCell(element, ratio); });
+    addPicture(QStringLiteral("logo.bmp"),
+               [](qreal ratio) { return LogoPainter::paint(LogoPainter::LogoSize, ratio); });
+    addPicture(QStringLiteral("logosmall.bmp"),
+               [](qreal ratio) { return LogoPainter::paint(LogoPainter::SmallLogoSize, ratio); });
 
     InstallWriter writer(installFolder);
     for (auto it = files.cbegin(); it != files.cend(); ++it)

@@ -50,15 +50,17 @@ void LogoPainter::draw(QPainter& painter, bool detailed)
     }
 }
 
-QImage LogoPainter::paint(QSize size)
+QImage LogoPainter::paint(QSize size, qreal devicePixelRatio)
 {
-    QImage image(size, QImage::Format_RGB32);
+    QImage image(size * devicePixelRatio, QImage::Format_RGB32);
+    image.setDevicePixelRatio(devicePixelRatio);
     image.fill(Qt::white);
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
-    // A cosmetic pen keeps its width in pixels at every scale.
+    // A cosmetic pen keeps its width in device pixels at every scale, so it is made as
+    // much wider as the screen's pixels are smaller.
     const bool small = size.width() < LogoSize.width();
-    QPen pen(Qt::black, small ? 1.0 : 2.0);
+    QPen pen(Qt::black, (small ? 1.0 : 2.0) * devicePixelRatio);
     pen.setCosmetic(true);
     pen.setJoinStyle(Qt::RoundJoin);
     painter.setPen(pen);

@@ -14,7 +14,9 @@ public:
     static constexpr QSize LogoSize{239, 203};
     static constexpr QSize SmallLogoSize{83, 71};
 
-    static QImage paint(QSize size);
+    // The logo at the given size, in pixels of a screen of the given device pixel ratio:
+    // at 2 the picture has twice the pixels each way, its lines as many pixels wider.
+    static QImage paint(QSize size, qreal devicePixelRatio = 1);
 
     // The drawing in the logo's own units (LogoSize); without detail the keyboard's keys
     // are left out, as they run together when small.
