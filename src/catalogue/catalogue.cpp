@@ -15,6 +15,15 @@ const QString anionsFile = QStringLiteral("elementsB.txt");
 
 } // namespace
 
+bool isPictureFileName(const QString& fileName, const QString& text)
+{
+    // No file system takes a name longer than 255 bytes; a name of more characters
+    // than that is refused before its bytes are counted, however long it is.
+    constexpr qsizetype longestName = 255;
+    return fileName.size() <= longestName && isSafeFileNamePart(text) &&
+           fileName.toUtf8().size() <= longestName;
+}
+
 bool isSafeFileNamePart(const QString& text)
 {
     if (text.contains(QStringLiteral("..")))
@@ -88,9 +97,8 @@ QString Catalogue::StorePicturePath(const QString& prefix, const QString& text) 
 {
     const QString fileName = prefix + text + QStringLiteral(".bmp");
     const QString store = dataPath(QStringLiteral("Store"));
-    // No file system takes a name longer than 255 bytes.
-    if (!isSafeFileNamePart(text) || fileName.toUtf8().size() > 255)
-        throw RuntimeError(QStringLiteral("Bad file name"), store, fileName);
+    if (!isPictureFileName(fileName, text))
+        throw RuntimeError(QStringLiteral("Bad file name"), store, quotedField(fileName));
     return store + QLatin1Char('/') + fileName;
 }
 

@@ -11,6 +11,11 @@ namespace ionora {
 // name cannot hold.
 bool isSafeFileNamePart(const QString& text);
 
+// True when fileName, made from text (a code, key or stem) and the fixed parts around
+// it, can be a picture's file name: text is a safe part (above) and the whole name
+// takes no more than 255 bytes.
+bool isPictureFileName(const QString& fileName, const QString& text);
+
 // The compound catalogue: the product records of productsA.dat and the ion codes of
 // elementsA.txt (cations) and elementsB.txt (anions and radicals), read from the
 // install folder. Tables are used from index 1; index 0 is never written.

@@ -1,8 +1,7 @@
 #include "fieldreader.h"
 
+#include "platform/datafile.h"
 #include "platform/runtimeerror.h"
-
-#include <QFile>
 
 namespace ionora {
 
@@ -39,15 +38,11 @@ QString decodeText(const char* bytes, qsizetype size)
 
 } // namespace
 
-FieldReader::FieldReader(QString path)
-    : m_path(std::move(path))
+FieldReader::FieldReader(const QString& path)
 {
-    QFile file(m_path);
-    if (!file.exists())
-        throw RuntimeError(QStringLiteral("File not found"), m_path);
-    if (!file.open(QIODevice::ReadOnly))
-        throw RuntimeError(QStringLiteral("Cannot read file"), m_path, file.errorString());
-    m_data = file.readAll();
+    DataFile file = readDataFile(path);
+    m_path = std::move(file.path);
+    m_data = std::move(file.bytes);
     // Found once, so that the end test before each record costs nothing however many
     // blank lines follow.
     m_contentEnd = m_data.size();

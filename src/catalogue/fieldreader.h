@@ -13,8 +13,9 @@ namespace ionora {
 // Windows-1252 code page.
 class FieldReader {
 public:
-    // Opens and reads the file; a missing or unreadable file is a run-time error.
-    explicit FieldReader(QString path);
+    // Finds and reads the file (see readDataFile); a missing or unreadable file is a
+    // run-time error.
+    explicit FieldReader(const QString& path);
 
     // True when nothing but blank lines is left: a file saved with empty lines after
     // its last record ends there. A comma always announces one more field, so a line
@@ -31,6 +32,7 @@ public:
     // The next whole line, without its line end.
     QString readLine();
 
+    // The file read: the path given, or the file that differs from it only in letter case.
     const QString& path() const { return m_path; }
 
 private:

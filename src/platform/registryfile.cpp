@@ -1,6 +1,8 @@
 #include "registryfile.h"
 
-#include <QFile>
+#include "datafile.h"
+#include "runtimeerror.h"
+
 #include <QStringDecoder>
 #include <algorithm>
 #include <array>
@@ -141,10 +143,11 @@ std::optional<RegistryBackend::Value> valueData(QStringView data)
 
 RegistryFile RegistryFile::load(const QString& path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    try {
+        return parse(readDataFile(path, SizeLimit).bytes);
+    } catch (const RuntimeError&) {
         return RegistryFile();
-    return parse(file.readAll());
+    }
 }
 
 RegistryFile RegistryFile::parse(const QByteArray& bytes)
