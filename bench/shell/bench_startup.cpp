@@ -52,11 +52,8 @@ static void BM_GateShownWithOneLineLicence(benchmark::State& state, bool words)
 {
     const ionora::test::InstallFolder folder;
     folder.write(QStringLiteral("agree.dat"), "no\r\n");
-    QByteArray line;
     const QByteArray word = words ? QByteArrayLiteral("terms ") : QByteArrayLiteral("t");
-    line.reserve(5 * 1024 * 1024);
-    while (line.size() < 5 * 1024 * 1024)
-        line += word;
+    const QByteArray line = word.repeated(5 * 1024 * 1024 / word.size());
     folder.write(QStringLiteral("license.txt"), line + "\r\n");
     for (auto _ : state) {
         ionora::Startup startup(folder.path());

@@ -15,13 +15,26 @@ const QString anionsFile = QStringLiteral("elementsB.txt");
 
 } // namespace
 
+namespace {
+
+// No file system takes a name longer than 255 bytes.
+constexpr qsizetype longestName = 255;
+
+} // namespace
+
+QString pictureFileName(const QString& prefix, const QString& text, const QString& suffix)
+{
+    // A text of more characters than a name can have is refused by its length alone:
+    // what follows those characters is never copied, nor quoted in the message.
+    QString name = prefix;
+    name += QStringView(text).left(longestName + 1);
+    return name + suffix;
+}
+
 bool isPictureFileName(const QString& fileName, const QString& text)
 {
-    // No file system takes a name longer than 255 bytes; a name of more characters
-    // than that is refused before its bytes are counted, however long it is.
-    constexpr qsizetype longestName = 255;
-    return fileName.size() <= longestName && isSafeFileNamePart(text) &&
-           fileName.toUtf8().size() <= longestName;
+    return text.size() <= longestName && fileName.size() <= longestName &&
+           isSafeFileNamePart(text) && fileName.toUtf8().size() <= longestName;
 }
 
 bool isSafeFileNamePart(const QString& text)
@@ -95,7 +108,7 @@ std::optional<QString> Catalogue::FindProductName(const QString& key) const
 
 QString Catalogue::StorePicturePath(const QString& prefix, const QString& text) const
 {
-    const QString fileName = prefix + text + QStringLiteral(".bmp");
+    const QString fileName = pictureFileName(prefix, text, QStringLiteral(".bmp"));
     const QString store = dataPath(QStringLiteral("Store"));
     if (!isPictureFileName(fileName, text))
         throw RuntimeError(QStringLiteral("Bad file name"), store, quotedField(fileName));

@@ -22,6 +22,9 @@ public:
     // that ends in a comma holds an empty last field, at the end of the file as anywhere.
     bool atEnd() const;
 
+    // The file's size in bytes.
+    qsizetype size() const { return m_data.size(); }
+
     // True when not a single byte is left.
     bool atEndOfFile() const { return m_pos >= m_data.size(); }
 

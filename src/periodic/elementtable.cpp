@@ -78,8 +78,8 @@ void readRecords(ElementTable& table, const QString& installFolder, const QStrin
 
 QString elementPicturePath(const QString& installFolder, const QString& stem)
 {
-    const QString fileName = stem + QStringLiteral("2.bmp");
     const QString pictures = QDir(installFolder).filePath(QStringLiteral("Pictures"));
+    const QString fileName = pictureFileName(QString(), stem, QStringLiteral("2.bmp"));
     if (!isPictureFileName(fileName, stem))
         throw RuntimeError(QStringLiteral("Bad file name"), pictures, quotedField(fileName));
     return pictures + QLatin1Char('/') + fileName;

@@ -74,44 +74,35 @@ void writeAcceptance(const QString& path)
     replaceFile(path, QByteArrayLiteral("yes\r\n"));
 }
 
-QString termsAsShown(const QString& terms)
+void appendShownLine(QString& text, QStringView line)
 {
-    QString shown;
-    shown.reserve(terms.size() + terms.size() / LongestShownLine * 2);
-    qsizetype lineStart = 0; // where the line being shown starts in terms
-    qsizetype copied = 0;    // terms up to here are in shown
-    for (qsizetype i = 0; i < terms.size(); ++i) {
-        const QChar c = terms.at(i);
-        if (c == u'\r' || c == u'\n') {
-            lineStart = i + 1;
-            continue;
-        }
-        if (i - lineStart < LongestShownLine)
-            continue;
+    while (line.size() > LongestShownLine) {
         // Broken after the last blank of its second half, else where it is full, but
         // never between the two halves of one character.
-        qsizetype at = i;
-        while (at > lineStart + LongestShownLine / 2 && terms.at(at - 1) != u' ')
+        qsizetype at = LongestShownLine;
+        while (at > LongestShownLine / 2 && line.at(at - 1) != u' ')
             --at;
-        if (terms.at(at - 1) != u' ') {
-            at = i;
-            if (terms.at(at - 1).isHighSurrogate())
+        if (line.at(at - 1) != u' ') {
+            at = LongestShownLine;
+            if (line.at(at - 1).isHighSurrogate())
                 --at;
         }
-        shown += QStringView(terms).sliced(copied, at - copied);
-        shown += QStringLiteral("\r\n");
-        copied = lineStart = at;
+        text += line.first(at);
+        text += QStringLiteral("\r\n");
+        line = line.sliced(at);
     }
-    shown += QStringView(terms).sliced(copied);
-    return shown;
+    text += line;
+    text += QStringLiteral("\r\n");
 }
 
 QString readLicense(const QString& path)
 {
     FieldReader reader(path);
     QString text;
+    // A byte is a character; line ends may grow by one and long lines gain breaks.
+    text.reserve(reader.size() + reader.size() / 1024 + 2);
     while (!reader.atEndOfFile())
-        text += reader.readLine() + QStringLiteral("\r\n");
+        appendShownLine(text, reader.readLine());
     return text;
 }
 
@@ -205,7 +196,7 @@ bool AgreeForm::load()
     }
     const QString terms = readLicense(filePath(QStringLiteral("license.txt")));
     createControls();
-    m_terms->setPlainText(termsAsShown(terms));
+    m_terms->setPlainText(terms);
     centreOnScreen();
     show();
     // The frame, title bar included, is what is centred; where the window manager

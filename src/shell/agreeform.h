@@ -68,16 +68,19 @@ QString readAgreement(const QString& path);
 // old file stays. An agree.dat that is a link is written through, the link kept.
 void writeAcceptance(const QString& path);
 
-// The terms of use, every line followed by CR LF.
-QString readLicense(const QString& path);
-
 // The text box lays out each of its lines whole before it shows any part of it, in a
 // time that grows with the square of the line's length where the line has no blank:
 // a licence of one 5 MB line would keep the gate from appearing for hours. The box
 // wraps every line at its width anyway, so a line of more than LongestShownLine
 // characters is shown as several that the box lays out quickly, each broken after a
-// blank where it has one; nothing else changes.
+// blank of its second half where it has one; nothing else changes.
 constexpr qsizetype LongestShownLine = 4096;
-QString termsAsShown(const QString& terms);
+
+// Appends a line of the terms to text as the gate shows it: followed by CR LF, and a
+// line longer than LongestShownLine as several.
+void appendShownLine(QString& text, QStringView line);
+
+// The terms of use as the gate shows them: every line followed by CR LF.
+QString readLicense(const QString& path);
 
 } // namespace ionora

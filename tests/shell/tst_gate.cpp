@@ -915,7 +915,9 @@ void GateTest::longLinesShownInParts()
 {
     QFETCH(QString, terms);
     QFETCH(QList<int>, lengths);
-    const QString shown = termsAsShown(terms);
+    QString shown;
+    for (const QString& line : terms.split("\r\n", Qt::SkipEmptyParts))
+        appendShownLine(shown, line);
     QList<int> shownLengths;
     for (const QString& line : shown.split("\r\n", Qt::SkipEmptyParts))
         shownLengths.append(int(line.size()));
@@ -923,9 +925,10 @@ void GateTest::longLinesShownInParts()
     QCOMPARE(QString(shown).remove("\r\n"), QString(terms).remove("\r\n"));
 
     // The gate shows them so.
-    auto folder = folderWith("no\r\n", terms.toLatin1());
     if (terms.toLatin1() != terms.toUtf8())
         return; // the licence file is 8-bit text
+    auto folder = folderWith("no\r\n", terms.toLatin1());
+    QCOMPARE(readLicense(folder->filePath("license.txt")), shown);
     ReportCatcher catcher;
     Startup startup(folder->path());
     QVERIFY(startup.start());
