@@ -134,20 +134,18 @@ DataFile readDataFile(const QString& path, qint64 limit)
             throw RuntimeError(QStringLiteral("File not found"), file.path);
         cannotRead(file.path, qt_error_string(errno));
     }
-    // Opening a named pipe would wait for a writer that never comes.
-    if (!S_ISREG(status.st_mode))
-        cannotRead(file.path, notRegular(status.st_mode));
-    if (limit >= 0 && status.st_size > limit)
-        cannotRead(file.path, QStringLiteral("larger than %1 bytes").arg(limit));
-
-    // Opened without waiting, and looked at once more, in case the file was swapped for
-    // something else in between.
+    // Opened without waiting: a named pipe would otherwise wait for a writer that never
+    // comes. What was opened is then looked at.
     const int fd = ::open(name.constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (fd < 0)
         cannotRead(file.path, qt_error_string(errno));
     const auto closeFile = qScopeGuard([fd] { ::close(fd); });
-    if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode))
+    if (::fstat(fd, &status) != 0)
+        cannotRead(file.path, qt_error_string(errno));
+    if (!S_ISREG(status.st_mode))
         cannotRead(file.path, notRegular(status.st_mode));
+    if (limit >= 0 && status.st_size > limit)
+        cannotRead(file.path, QStringLiteral("larger than %1 bytes").arg(limit));
 
     const qint64 most = limit >= 0 ? limit : std::numeric_limits<qsizetype>::max() - 1;
     file.bytes.resize(qMin<qint64>(status.st_size, most) + 1);
