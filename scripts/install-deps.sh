@@ -2,16 +2,18 @@
 # Installs what building, running and testing Ionora need on Debian 12, when missing.
 #   scripts/install-deps.sh            building, running, the test suites, benchmarks
 #   scripts/install-deps.sh sanitize   and clang with its sanitizer and libFuzzer runtimes
-#   scripts/install-deps.sh package    and the Debian package's tools, validators, and
-#                                      the virtual display its end-to-end test runs on
+#   scripts/install-deps.sh package    and the Debian package's tools, validators and
+#                                      lintian, and the virtual display its end-to-end
+#                                      test runs on, with a screen grabber
 set -euo pipefail
 
-packages=(build-essential cmake qt6-base-dev libgl-dev libbenchmark-dev
+packages=(build-essential cmake qt6-base-dev qt6-svg-dev libgl-dev libbenchmark-dev
           fonts-liberation fonts-dejavu-core)
 for group in "$@"; do
   case $group in
     sanitize) packages+=(clang libclang-rt-14-dev) ;;
-    package) packages+=(dpkg-dev desktop-file-utils appstream file xvfb xdotool) ;;
+    package) packages+=(dpkg-dev desktop-file-utils appstream file lintian xvfb xdotool
+                        imagemagick) ;;
     *) echo "install-deps.sh: unknown group $group" >&2; exit 2 ;;
   esac
 done

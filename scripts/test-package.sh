@@ -1,9 +1,19 @@
 #!/usr/bin/env bash
-# Checks the Debian package that scripts/package.sh made: its control fields and
-# contents, the desktop entry and the AppStream file with their validators, and a
-# school's install end to end: the package unpacked into a scratch root, the program
-# started from there by a user who cannot write the install folder, the terms accepted
-# with the mouse and the main window seen. Needs Xvfb and xdotool (install-deps.sh).
+# Checks the Debian package that scripts/package.sh made, and the README's installs:
+#  - lintian finds no error and no warning; the control fields, the conffile and the
+#    desktop entry and AppStream file (with their validators) are as they should be;
+#  - a school's install: `apt-get install ./ionora_….deb`, the program started by a
+#    student who cannot write the install folder, the terms accepted with the mouse,
+#    the main window seen and the acceptance kept in the student's own folder;
+#  - the administrator's acceptance in /etc/ionora/agree.dat outlives a reinstall;
+#  - a teacher's own install folder made with the installed ionora-datagen from an
+#    edited copy of ions.csv, whose program shows the new ion; a bad row is refused
+#    with its line and nothing written;
+#  - the purge leaves nothing behind;
+#  - the README's install for a whole school (`cmake --install build --prefix …`) after
+#    building only the program, with an accepted agree.dat in the build tree: the
+#    installed one still says "no", and the program starts for a student.
+# Needs root (or sudo) for apt-get, and Xvfb, xdotool and lintian (install-deps.sh).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 version=$(sed -n 's/^project(Ionora VERSION \([0-9.]*\).*/\1/p' CMakeLists.txt)
@@ -12,64 +22,83 @@ deb=build-test/package/ionora_${version}_amd64.deb
 
 fail() { echo "test-package: $*" >&2; exit 1; }
 field() { dpkg-deb -f "$deb" "$1"; }
-
-[[ $(field Package) == ionora ]] || fail "package name"
-[[ $(field Version) == "$version" ]] || fail "version"
-[[ $(field Architecture) == amd64 ]] || fail "architecture"
-[[ $(field Depends) == *libqt6widgets6* ]] || fail "Depends not resolved: $(field Depends)"
-[[ $(field Recommends) == "fonts-liberation, hardinfo" ]] || fail "Recommends: $(field Recommends)"
+as_root=()
+[[ $(id -u) -ne 0 ]] && as_root=(sudo)
+apt() {
+  DEBIAN_FRONTEND=noninteractive "${as_root[@]}" apt-get -y -q -o DPkg::Lock::Timeout=300 \
+    --no-install-recommends "$@" > "$work/apt.log" 2>&1 || fail "apt-get $*: $(cat "$work/apt.log")"
+}
 
 work=$(mktemp -d)
 display_pid=
 program_pid=
+build_agree=build-test/ionora/agree.dat
+build_agree_before=$(mktemp)
+cp -a "$build_agree" "$build_agree_before"
 cleanup() {
   [[ -n $program_pid ]] && kill "$program_pid" 2>/dev/null
   [[ -n $display_pid ]] && kill "$display_pid" 2>/dev/null
+  cp -a "$build_agree_before" "$build_agree"
+  rm -f "$build_agree_before"
+  if dpkg-query -W -f='${Status}' ionora 2>/dev/null | grep -qv not-installed; then
+    DEBIAN_FRONTEND=noninteractive "${as_root[@]}" apt-get -y -q purge ionora > /dev/null 2>&1
+  fi
   rm -rf "$work"
 }
 trap cleanup EXIT
-root=$work/root
-dpkg -x "$deb" "$root"
-chmod 755 "$work" "$root"
+chmod 755 "$work"
 
-for path in usr/lib/ionora/ionora usr/lib/ionora/productsA.dat usr/lib/ionora/agree.dat \
-            usr/lib/ionora/Store usr/share/applications/ionora.desktop \
-            usr/share/metainfo/org.example.ionora.metainfo.xml usr/share/doc/ionora/copyright; do
-  [[ -e $root/$path ]] || fail "missing /$path"
+# ---- The package as built
+lintian --fail-on error,warning --tag-display-limit 0 "$deb" > "$work/lintian.log" 2>&1 ||
+  fail "lintian: $(cat "$work/lintian.log")"
+[[ $(field Package) == ionora ]] || fail "package name"
+[[ $(field Version) == "$version" ]] || fail "version"
+[[ $(field Architecture) == amd64 ]] || fail "architecture"
+[[ $(field Depends) == *libqt6widgets6* ]] || fail "Depends not resolved: $(field Depends)"
+[[ $(field Recommends) == "fonts-liberation, hardinfo, hicolor-icon-theme" ]] || fail "Recommends: $(field Recommends)"
+dpkg-deb --ctrl-tarfile "$deb" | tar -xO ./conffiles > "$work/conffiles"
+[[ $(cat "$work/conffiles") == /etc/ionora/agree.dat ]] || fail "conffiles: $(cat "$work/conffiles")"
+changelog=$(dpkg-deb --fsys-tarfile "$deb" | tar -xO ./usr/share/doc/ionora/changelog.gz | zcat)
+[[ $changelog == "ionora ($version) "* ]] || fail "the changelog's first entry is not $version"
+
+# ---- A school's install with apt
+apt install "./$deb"
+for path in /usr/lib/ionora/ionora /usr/lib/ionora/productsA.dat /usr/lib/ionora/Store \
+            /usr/bin/ionora-datagen /usr/share/ionora/ions.csv /usr/share/ionora/elements.csv \
+            /usr/share/applications/ionora.desktop /usr/share/man/man1/ionora.1.gz \
+            /usr/share/man/man1/ionora-datagen.1.gz \
+            /usr/share/metainfo/org.example.ionora.metainfo.xml \
+            /usr/share/icons/hicolor/scalable/apps/ionora.svg; do
+  [[ -e $path ]] || fail "missing $path"
 done
-[[ $(readlink "$root/usr/bin/ionora") == ../lib/ionora/ionora ]] || fail "/usr/bin/ionora link"
-for size in 48 64 128 256; do
-  icon=$root/usr/share/icons/hicolor/${size}x${size}/apps/ionora.png
+[[ $(readlink /usr/bin/ionora) == ../lib/ionora/ionora ]] || fail "/usr/bin/ionora link"
+[[ $(readlink /usr/lib/ionora/agree.dat) == /etc/ionora/agree.dat ]] || fail "agree.dat link"
+for size in 16 22 24 32 48 64 128 256; do
+  icon=/usr/share/icons/hicolor/${size}x${size}/apps/ionora.png
   [[ $(file -b "$icon") == "PNG image data, $size x $size,"* ]] || fail "icon $size: $(file -b "$icon")"
 done
-grep -qx 'Icon=ionora' "$root/usr/share/applications/ionora.desktop" || fail "desktop entry icon"
-desktop-file-validate "$root/usr/share/applications/ionora.desktop"
-appstreamcli validate --no-net "$root/usr/share/metainfo/org.example.ionora.metainfo.xml"
+grep -qx 'Icon=ionora' /usr/share/applications/ionora.desktop || fail "desktop entry icon"
+desktop-file-validate /usr/share/applications/ionora.desktop
+appstreamcli validate --no-net /usr/share/metainfo/org.example.ionora.metainfo.xml > /dev/null
 
-# A school's install: root owns the install folder; the student is someone else.
-home=$work/home
-mkdir -p "$home/runtime"
-chmod 700 "$home/runtime"
+# A student: someone other than the owner of the install folder.
 as_student=()
-if [[ $(id -u) -eq 0 ]]; then
-  chown -R root:root "$root"
-  chown -R nobody:nogroup "$home"
-  as_student=(setpriv --reuid=nobody --regid=nogroup --clear-groups)
-else
-  chmod -R a-w "$root/usr/lib/ionora"
-fi
+student_home() {
+  local home=$work/$1
+  mkdir -p "$home/runtime"
+  chmod 700 "$home/runtime"
+  [[ $(id -u) -eq 0 ]] && chown -R nobody:nogroup "$home"
+  echo "$home"
+}
+[[ $(id -u) -eq 0 ]] && as_student=(setpriv --reuid=nobody --regid=nogroup --clear-groups)
 
+# The first free display, or the one IONORA_TEST_DISPLAY names (":14").
 exec 3> "$work/display"
-Xvfb -displayfd 3 -ac -screen 0 1280x1024x24 -nolisten tcp 2> "$work/xvfb.log" &
+Xvfb ${IONORA_TEST_DISPLAY:-} -displayfd 3 -ac -screen 0 1280x1024x24 -nolisten tcp 2> "$work/xvfb.log" &
 display_pid=$!
 exec 3>&-
 for _ in $(seq 50); do [[ -s $work/display ]] && break; sleep 0.1; done
 export DISPLAY=:$(head -n 1 "$work/display")
-
-env -i PATH=/usr/bin:/bin HOME="$home" XDG_RUNTIME_DIR="$home/runtime" DISPLAY="$DISPLAY" \
-  QT_QPA_PLATFORM=xcb DBUS_SESSION_BUS_ADDRESS=disabled \
-  "${as_student[@]}" "$root/usr/bin/ionora" > "$work/program.log" 2>&1 &
-program_pid=$!
 
 # The first visible window whose title matches, waiting for it up to 30 s.
 window() {
@@ -77,19 +106,146 @@ window() {
   ids=$(timeout 30 xdotool search --sync --onlyvisible --name "$1") || return 1
   echo "${ids%%$'\n'*}"
 }
-gate=$(window '^License$') || fail "the terms were not shown: $(cat "$work/program.log")"
-# "I accept terms of the  License." and "Next >", at their places in the gate (pixels).
-xdotool mousemove --window "$gate" 240 432 click 1
-sleep 0.5
-xdotool mousemove --window "$gate" 236 500 click 1
-window '^Ionora' > /dev/null || fail "no main window after accepting: $(cat "$work/program.log")"
-kill -0 "$program_pid" || fail "the program ended: $(cat "$work/program.log")"
-if command -v import > /dev/null; then
-  import -window root build-test/package/installed-program.png
-fi
+# start <program> <home>: starts the program as the student, with that home folder.
+start() {
+  env -i PATH=/usr/bin:/bin HOME="$2" XDG_RUNTIME_DIR="$2/runtime" DISPLAY="$DISPLAY" \
+    QT_QPA_PLATFORM=xcb DBUS_SESSION_BUS_ADDRESS=disabled \
+    "${as_student[@]}" "$1" > "$work/program.log" 2>&1 &
+  program_pid=$!
+}
+stop() {
+  kill "$program_pid" 2>/dev/null || true
+  wait "$program_pid" 2>/dev/null || true
+  program_pid=
+}
+# accept <program> <home>: starts the program, accepts the terms with the mouse and
+# waits for the main window; the acceptance must be in the student's own folder.
+accept() {
+  start "$1" "$2"
+  local gate
+  gate=$(window '^License$') || fail "$1: the terms were not shown: $(cat "$work/program.log")"
+  # "I accept terms of the  License." and "Next >", at their places in the gate (pixels).
+  xdotool mousemove --window "$gate" 240 432 click 1
+  sleep 0.5
+  xdotool mousemove --window "$gate" 236 500 click 1
+  window '^Ionora' > /dev/null || fail "$1: no main window after accepting: $(cat "$work/program.log")"
+  kill -0 "$program_pid" || fail "$1: the program ended: $(cat "$work/program.log")"
+  local accepted
+  accepted=$(find "$2" -name agree.dat)
+  [[ -n $accepted && $(od -An -c "$accepted" | tr -s ' ') == " y e s \r \n" ]] ||
+    fail "$1: the student's acceptance was not kept in their own folder"
+}
+# The screen after opening "Cation-Anions" from the main window's menu by its keys.
+show_cation_anions() {
+  local main
+  main=$(window '^Ionora') || fail "no main window"
+  xdotool windowfocus --sync "$main" key --delay 100 alt Right Right Return
+  window 'Cations And Anions' > /dev/null || fail "Cation-Anions did not open: $(cat "$work/program.log")"
+  sleep 0.5
+  import -window root "$1"
+}
 
-accepted=$(find "$home" -name agree.dat)
-[[ -n $accepted && $(od -An -c "$accepted" | tr -s ' ') == " y e s \r \n" ]] ||
-  fail "the student's acceptance was not kept in their own folder"
-[[ $(cat "$root/usr/lib/ionora/agree.dat") == no* ]] || fail "the install folder's agree.dat changed"
-echo "test-package: $deb installs, validates and starts for a student"
+accept /usr/bin/ionora "$(student_home student)"
+show_cation_anions build-test/package/installed-program.png
+stop
+[[ $(cat /etc/ionora/agree.dat) == no* ]] || fail "/etc/ionora/agree.dat changed"
+
+# ---- The administrator's acceptance for everyone outlives a reinstall
+printf 'yes\r\n' | "${as_root[@]}" tee /etc/ionora/agree.dat > /dev/null
+apt install --reinstall "./$deb"
+[[ $(od -An -c /etc/ionora/agree.dat | tr -s ' ') == " y e s \r \n" ]] ||
+  fail "the reinstall did not keep the administrator's acceptance"
+[[ $(readlink /usr/lib/ionora/agree.dat) == /etc/ionora/agree.dat ]] || fail "agree.dat link after reinstall"
+home=$(student_home accepted-for-all)
+start /usr/bin/ionora "$home"
+window '^Ionora' > /dev/null || fail "the administrator's acceptance was not read: $(cat "$work/program.log")"
+xdotool search --onlyvisible --name '^License$' > /dev/null && fail "the terms shown although accepted for all"
+stop
+
+# ---- A teacher's own install folder, from an edited copy of the installed sources
+teacher=$work/teacher
+mkdir "$teacher"
+cp -r /usr/share/ionora "$teacher/sources"
+cp -rL /usr/lib/ionora "$teacher/ionora"
+ionora-datagen --help > "$work/help.txt"
+grep -q 'productsA.dat' "$work/help.txt" || fail "ionora-datagen --help does not say what it writes"
+# Rubidium takes potassium's place in Group A.
+sed -i 's/^cation,3,13,K,+1,potassium,no$/cation,3,13,Rb,+1,rubidium,no/' "$teacher/sources/ions.csv"
+grep -q rubidium "$teacher/sources/ions.csv" || fail "the edit of ions.csv did not take"
+# A bad row names its line and writes nothing.
+cp "$teacher/sources/ions.csv" "$work/ions.csv"
+echo 'cation,25,35,Xx,+9,nonsense,maybe' >> "$teacher/sources/ions.csv"
+before=$(find "$teacher/ionora" -type f -exec md5sum {} + | sort)
+if ionora-datagen "$teacher/sources" "$teacher/ionora" 2> "$work/datagen.log"; then
+  fail "ionora-datagen accepted a bad row"
+fi
+grep -q "ions.csv line $(wc -l < "$teacher/sources/ions.csv")" "$work/datagen.log" ||
+  fail "the bad row's line is not named: $(cat "$work/datagen.log")"
+[[ $(find "$teacher/ionora" -type f -exec md5sum {} + | sort) == "$before" ]] ||
+  fail "ionora-datagen wrote after refusing a row"
+cp "$work/ions.csv" "$teacher/sources/ions.csv"
+ionora-datagen "$teacher/sources" "$teacher/ionora" || fail "ionora-datagen refused the teacher's edit"
+grep -q $'\trubidium chloride\r' "$teacher/ionora/catalogue.tsv" || fail "no rubidium chloride"
+grep -q 'potassium' "$teacher/ionora/catalogue.tsv" && fail "potassium is still in the catalogue"
+cmp -s "$teacher/ionora/Store/C13.bmp" /usr/lib/ionora/Store/C13.bmp &&
+  fail "the new ion's picture was not drawn"
+chmod -R a+rX "$teacher"
+accept "$teacher/ionora/ionora" "$(student_home teacher-student)"
+show_cation_anions build-test/package/teacher-program.png
+stop
+# The window shows the teacher's ion where the package's shows potassium: the two
+# screens differ, and the teacher's picture of the new ion stands, pixel for pixel,
+# where they differ.
+shots=(build-test/package/installed-program.png build-test/package/teacher-program.png)
+compare "${shots[@]}" -compose src -highlight-color black -lowlight-color white \
+  "$work/difference.png" 2> /dev/null || true
+changed=$(convert "$work/difference.png" -format '%@' info:)
+[[ $changed =~ ^([1-9][0-9]*)x([1-9][0-9]*)\+([0-9]+)\+([0-9]+)$ ]] ||
+  fail "the teacher's program shows the package's ions"
+read -r picture_width picture_height <<< "$(identify -format "%w %h" "$teacher/ionora/Store/C13.bmp")"
+left=$((BASH_REMATCH[3] > picture_width ? BASH_REMATCH[3] - picture_width : 0))
+top=$((BASH_REMATCH[4] > picture_height ? BASH_REMATCH[4] - picture_height : 0))
+convert "${shots[1]}" -crop \
+  "$((BASH_REMATCH[1] + 2 * picture_width))x$((BASH_REMATCH[2] + 2 * picture_height))+$left+$top" \
+  +repage "$work/changed.png"
+found=$(compare -metric AE -subimage-search "$work/changed.png" "$teacher/ionora/Store/C13.bmp" \
+  null: 2>&1 || true)
+[[ $found == "0 "* ]] || fail "the new ion's picture is not where the screen changed: $found"
+
+# ---- The purge leaves nothing behind
+installed=$(dpkg -L ionora)
+apt purge ionora
+for path in $installed /etc/ionora; do
+  if [[ -L $path || -f $path ]] || [[ -d $path && $path == *ionora* ]]; then
+    fail "$path is left after the purge"
+  fi
+done
+
+# ---- The README's install for a whole school, after building only the program
+# Everything the install copies must come from the program's target: remove what
+# only the install uses, and build the program alone, as scripts/run.sh does.
+[[ -d build-test/icons && -d build-test/packaging/compressed ]] || fail "no icons or manual pages built"
+rm -rf build-test/icons build-test/packaging/compressed
+find build-test -name 'ionora_icons.stamp' -delete
+cmake --build build-test --target ionora > "$work/build.log" || fail "build: $(cat "$work/build.log")"
+printf 'yes\r\n' > "$build_agree"
+prefix=$work/prefix
+cmake --install build-test --prefix "$prefix" > "$work/install.log" ||
+  fail "cmake --install: $(cat "$work/install.log")"
+[[ $(readlink "$prefix/lib/ionora/agree.dat") == "$prefix/etc/ionora/agree.dat" ]] ||
+  fail "the install folder's agree.dat is not a link to $prefix/etc/ionora/agree.dat"
+[[ $(cat "$prefix/etc/ionora/agree.dat") == no* ]] || fail "the build tree's acceptance was installed"
+for path in bin/ionora bin/ionora-datagen share/ionora/ions.csv share/man/man1/ionora.1.gz \
+            share/icons/hicolor/16x16/apps/ionora.png share/doc/ionora/copyright; do
+  [[ -e $prefix/$path ]] || fail "cmake --install: missing $path"
+done
+if [[ $(id -u) -eq 0 ]]; then
+  chown -R root:root "$prefix"
+else
+  chmod -R a-w "$prefix"
+fi
+accept "$prefix/bin/ionora" "$(student_home prefix-student)"
+stop
+[[ $(cat "$prefix/etc/ionora/agree.dat") == no* ]] || fail "the student's acceptance was written for all"
+echo "test-package: $deb is lint-clean, installs, keeps the administrator's acceptance," \
+     "makes a teacher's folder and purges; cmake --install starts for a student"

@@ -1,10 +1,10 @@
+#include "app/allwindows.h"
+#include "app/programicon.h"
 #include "platform/appearance.h"
 #include "platform/userfolder.h"
 #include "shell/startup.h"
 
 #include <QApplication>
-#include <QDir>
-#include <QIcon>
 
 int main(int argc, char* argv[])
 {
@@ -13,10 +13,9 @@ int main(int argc, char* argv[])
     ionora::setUpAppearance();
 
     const QString installFolder = QCoreApplication::applicationDirPath();
-    QApplication::setWindowIcon(
-        QIcon(QDir(installFolder).filePath(QStringLiteral("logosmall.bmp"))));
+    ionora::setUpProgramIcon(installFolder);
 
-    ionora::Startup startup(installFolder);
+    ionora::Startup startup(installFolder, ionora::allWindows());
     if (!startup.start())
         return EXIT_FAILURE;
     return app.exec();

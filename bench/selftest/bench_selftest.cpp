@@ -1,3 +1,4 @@
+#include "app/allwindows.h"
 #include "installfolder.h"
 #include "platform/randomsource.h"
 #include "reportcatcher.h"
@@ -37,7 +38,7 @@ static void BM_NextExample(benchmark::State& state)
     catcher.onMessage = [&catcher](const QString&) {
         catcher.messages.clear();
     };
-    ionora::Startup startup(folder.path());
+    ionora::Startup startup(folder.path(), ionora::allWindows());
     startup.start();
     for (QAction* action : startup.mainWindow()->mainMenuCommands()) {
         if (action->objectName() == QLatin1String("xform7"))

@@ -1,3 +1,4 @@
+#include "app/allwindows.h"
 #include "installfolder.h"
 #include "platform/appearance.h"
 #include "reportcatcher.h"
@@ -37,7 +38,7 @@ static void BM_StartupToWelcomeShown(benchmark::State& state)
     const ionora::test::InstallFolder folder;
     folder.write(QStringLiteral("agree.dat"), "yes\r\n");
     for (auto _ : state) {
-        ionora::Startup startup(folder.path());
+        ionora::Startup startup(folder.path(), ionora::allWindows());
         startup.start();
         QApplication::processEvents();
         if (!startup.mainWindow() || !startup.mainWindow()->findChild(QStringLiteral("frmWelcome")))

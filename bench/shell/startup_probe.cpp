@@ -1,3 +1,4 @@
+#include "app/allwindows.h"
 #include "platform/appearance.h"
 #include "shell/mainwindow.h"
 #include "shell/startup.h"
@@ -18,7 +19,7 @@ int main(int argc, char* argv[])
     QApplication app(argc, argv);
     ionora::setUpAppearance();
     if (argc >= 3 && std::strcmp(argv[1], "ionora") == 0) {
-        ionora::Startup startup(QString::fromLocal8Bit(argv[2]));
+        ionora::Startup startup(QString::fromLocal8Bit(argv[2]), ionora::allWindows());
         if (!startup.start() || !startup.mainWindow())
             return 1;
         QApplication::processEvents();

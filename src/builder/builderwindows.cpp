@@ -1,3 +1,5 @@
+#include "builderwindows.h"
+
 #include "cationanionform.h"
 #include "cationradicalform.h"
 #include "directionsform.h"

@@ -1,5 +1,6 @@
 #include "fieldreader.h"
 
+#include "platform/codepage.h"
 #include "platform/datafile.h"
 #include "platform/runtimeerror.h"
 
@@ -14,26 +15,6 @@ bool isBlank(char c)
 bool isLineEnd(char c)
 {
     return c == '\r' || c == '\n';
-}
-
-// The data files are the original platform's 8-bit text, Windows-1252: Latin-1 except
-// for 0x80 to 0x9F, where it has the euro sign, dashes, curly quotes and a few letters.
-// The five bytes it leaves undefined keep their Latin-1 meaning.
-constexpr char16_t windows1252High[32] = {
-    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
-    0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
-    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,
-};
-
-QString decodeText(const char* bytes, qsizetype size)
-{
-    QString text(size, Qt::Uninitialized);
-    QChar* out = text.data();
-    for (qsizetype i = 0; i < size; ++i) {
-        const auto byte = static_cast<unsigned char>(bytes[i]);
-        out[i] = byte >= 0x80 && byte <= 0x9F ? QChar(windows1252High[byte - 0x80]) : QChar(byte);
-    }
-    return text;
 }
 
 } // namespace
@@ -117,7 +98,7 @@ QString FieldReader::readField()
             skipLineEnd();
         }
     }
-    return decodeText(m_data.constData() + start, end - start);
+    return fromWindows1252(QByteArrayView(m_data).sliced(start, end - start));
 }
 
 QString FieldReader::readLine()
@@ -132,7 +113,7 @@ QString FieldReader::readLine()
     m_fieldFollows = false;
     if (atLineEnd())
         skipLineEnd();
-    return decodeText(m_data.constData() + start, end - start);
+    return fromWindows1252(QByteArrayView(m_data).sliced(start, end - start));
 }
 
 } // namespace ionora

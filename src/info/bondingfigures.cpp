@@ -6,6 +6,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QtMath>
+#include <algorithm>
 
 namespace ionora::bonding {
 
@@ -45,10 +46,37 @@ QList<Site> chlorineOuterShell(Dot leftPartner)
             {180, {Dot::Black, leftPartner}}};
 }
 
+QFont pixelFont(int pixels, bool bold)
+{
+    QFont font = sansFont(10, bold);
+    font.setPixelSize(pixels);
+    return font;
+}
+
+// A charge stands raised beside its symbol, three fifths of its size.
+QFont chargeFont(int pixels)
+{
+    return pixelFont(pixels * 3 / 5, true);
+}
+
+qreal chargeRise(int pixels)
+{
+    return pixels * 0.45;
+}
+
+constexpr qreal chargeGap = 1;
+constexpr int headingPixels = 20;
+constexpr qreal headingGap = 12; // from the heading's baseline to the outer shell
+
+qreal symbolAdvance(const ChargedText& text)
+{
+    return QFontMetricsF(pixelFont(text.pixels, true)).horizontalAdvance(text.symbol);
+}
+
 AtomDiagram atom(const QString& symbol, const QString& charge, int protons, int neutrons,
                  qreal left, const QList<QList<Site>>& shells)
 {
-    AtomDiagram diagram{symbol, charge, protons, neutrons, {left, atomTop}, shellRadii, {}};
+    AtomDiagram diagram{symbol, charge, protons, neutrons, {left, atomTop}, shellRadii, {}, {}};
     for (int shell = 0; shell < shells.size(); ++shell) {
         const qreal radius = shellRadii.at(shell);
         for (const Site& site : shells.at(shell)) {
@@ -63,40 +91,22 @@ AtomDiagram atom(const QString& symbol, const QString& charge, int protons, int 
             }
         }
     }
+    diagram.heading = {symbol, charge, headingPixels, {}};
+    const qreal width = diagram.heading.box().width();
+    diagram.heading.origin = {left - width / 2, atomTop - shellRadii.last() - headingGap};
     return diagram;
 }
 
-QFont pixelFont(int pixels, bool bold)
+void drawCharged(QPainter& painter, const ChargedText& text)
 {
-    QFont font = sansFont(10, bold);
-    font.setPixelSize(pixels);
-    return font;
-}
-
-// Draws a symbol with its charge as a superscript, its baseline starting at
-// (x, baseline); returns the advance.
-qreal drawCharged(QPainter& painter, qreal x, qreal baseline, const QString& symbol,
-                  const QString& charge, int pixels)
-{
-    const QFont base = pixelFont(pixels, true);
-    const QFont small = pixelFont(pixels * 3 / 5, true);
-    painter.setFont(base);
-    painter.drawText(QPointF(x, baseline), symbol);
-    qreal advance = QFontMetricsF(base).horizontalAdvance(symbol);
-    if (!charge.isEmpty()) {
-        painter.setFont(small);
-        painter.drawText(QPointF(x + advance + 1, baseline - pixels * 0.45), charge);
-        advance += 1 + QFontMetricsF(small).horizontalAdvance(charge);
+    painter.setFont(pixelFont(text.pixels, true));
+    painter.drawText(text.origin, text.symbol);
+    if (!text.charge.isEmpty()) {
+        painter.setFont(chargeFont(text.pixels));
+        painter.drawText(QPointF(text.origin.x() + symbolAdvance(text) + chargeGap,
+                                 text.origin.y() - chargeRise(text.pixels)),
+                         text.charge);
     }
-    return advance;
-}
-
-qreal chargedWidth(const QString& symbol, const QString& charge, int pixels)
-{
-    qreal width = QFontMetricsF(pixelFont(pixels, true)).horizontalAdvance(symbol);
-    if (!charge.isEmpty())
-        width += 1 + QFontMetricsF(pixelFont(pixels * 3 / 5, true)).horizontalAdvance(charge);
-    return width;
 }
 
 void drawAtom(QPainter& painter, const AtomDiagram& atom)
@@ -134,12 +144,8 @@ void drawAtom(QPainter& painter, const AtomDiagram& atom)
         painter.drawEllipse(dot.centre, dotRadius + 0.5, dotRadius + 0.5);
     }
 
-    // The heading: the symbol with its charge, centred above the outer shell.
     painter.setPen(Qt::black);
-    const int pixels = 20;
-    const qreal width = chargedWidth(atom.symbol, atom.charge, pixels);
-    drawCharged(painter, c.x() - width / 2, c.y() - atom.shellRadii.last() - 12, atom.symbol,
-                atom.charge, pixels);
+    drawCharged(painter, atom.heading);
 }
 
 // One token of an equation line: a symbol with its charge, a sign, or the arrow.
@@ -166,44 +172,63 @@ Token arrow()
     return {{}, {}, true, false};
 }
 
+constexpr int equationPixels = 16;
 constexpr qreal arrowLength = 30;
+constexpr qreal arrowHeadLength = 8;
+constexpr qreal arrowHeadHalf = 4;
+constexpr qreal arrowDash = 4;
+constexpr qreal arrowGap = 2.5;
 constexpr qreal tokenGap = 7;
 constexpr qreal joinedGap = 2;
 
-void drawArrow(QPainter& painter, qreal x, qreal y)
+// The tokens laid out on one line, centred across the figure.
+Equation layOut(qreal baseline, const QList<Token>& tokens, int width)
 {
-    painter.setPen(QPen(Qt::black, 1.5));
-    painter.drawLine(QPointF(x, y), QPointF(x + arrowLength - 6, y));
-    QPainterPath head;
-    head.moveTo(x + arrowLength, y);
-    head.lineTo(x + arrowLength - 8, y - 4);
-    head.lineTo(x + arrowLength - 8, y + 4);
-    head.closeSubpath();
-    painter.fillPath(head, Qt::black);
-}
-
-void drawEquation(QPainter& painter, qreal baseline, const QList<Token>& tokens, int width)
-{
-    const int pixels = 16;
+    Equation line;
+    for (const Token& token : tokens) {
+        EquationItem item;
+        item.arrow = token.arrow;
+        if (token.arrow) {
+            const qreal shaft = baseline - equationPixels * 0.3;
+            item.box = QRectF(0, shaft - arrowHeadHalf, arrowLength, 2 * arrowHeadHalf);
+        } else {
+            item.text = {token.text, token.charge, equationPixels, {0, baseline}};
+            item.box = item.text.box();
+        }
+        line.append(item);
+    }
     qreal total = 0;
-    for (const Token& token : tokens)
-        total += (token.arrow ? arrowLength : chargedWidth(token.text, token.charge, pixels));
-    for (qsizetype i = 1; i < tokens.size(); ++i)
-        total += tokens.at(i).joined ? joinedGap : tokenGap;
+    for (qsizetype i = 0; i < line.size(); ++i)
+        total += line.at(i).box.width() + (i == 0 ? 0 : tokens.at(i).joined ? joinedGap : tokenGap);
 
     qreal x = (width - total) / 2;
-    for (const Token& token : tokens) {
-        if (token.joined)
-            x -= tokenGap - joinedGap;
-        if (token.arrow) {
-            drawArrow(painter, x, baseline - pixels * 0.3);
-            x += arrowLength;
-        } else {
-            painter.setPen(Qt::black);
-            x += drawCharged(painter, x, baseline, token.text, token.charge, pixels);
-        }
-        x += tokenGap;
+    for (qsizetype i = 0; i < line.size(); ++i) {
+        EquationItem& item = line[i];
+        if (i > 0)
+            x += tokens.at(i).joined ? joinedGap : tokenGap;
+        item.box.moveLeft(x);
+        item.text.origin.setX(x);
+        x += item.box.width();
     }
+    return line;
+}
+
+// A dashed shaft and a solid head, its tip at the box's right edge.
+void drawArrow(QPainter& painter, const QRectF& box)
+{
+    const qreal y = box.center().y();
+    const qreal width = 1.5;
+    QPen dashes(Qt::black, width);
+    dashes.setCapStyle(Qt::FlatCap);
+    dashes.setDashPattern({arrowDash / width, arrowGap / width});
+    painter.setPen(dashes);
+    painter.drawLine(QPointF(box.left(), y), QPointF(box.right() - arrowHeadLength, y));
+    QPainterPath head;
+    head.moveTo(box.right(), y);
+    head.lineTo(box.right() - arrowHeadLength, y - arrowHeadHalf);
+    head.lineTo(box.right() - arrowHeadLength, y + arrowHeadHalf);
+    head.closeSubpath();
+    painter.fillPath(head, Qt::black);
 }
 
 void drawAtoms(QPainter& painter, const QList<AtomDiagram>& atoms)
@@ -226,6 +251,19 @@ const QString positive = QStringLiteral("+1");
 const QString negative = QStringLiteral("\u22121");
 
 } // namespace
+
+QRectF ChargedText::box() const
+{
+    const QFontMetricsF base(pixelFont(pixels, true));
+    qreal width = base.horizontalAdvance(symbol);
+    qreal top = origin.y() - base.ascent();
+    if (!charge.isEmpty()) {
+        const QFontMetricsF small(chargeFont(pixels));
+        width += chargeGap + small.horizontalAdvance(charge);
+        top = std::min(top, origin.y() - chargeRise(pixels) - small.ascent());
+    }
+    return {origin.x(), top, width, origin.y() + base.descent() - top};
+}
 
 QList<AtomDiagram> figure1Atoms()
 {
@@ -251,26 +289,38 @@ QPixmap paintFigure1()
     return pixmap;
 }
 
-QPixmap paintFigure2()
+QList<Equation> figure2Equations()
 {
-    QPixmap pixmap = blankFigure(figure2Size);
-    QPainter painter(&pixmap);
-    drawAtoms(painter, figure2Atoms());
-
     const QString na = QStringLiteral("Na");
     const QString cl = QStringLiteral("Cl");
     const Token minus = symbol(QStringLiteral("\u2212"));
     const Token plus = symbol(QStringLiteral("+"));
     const Token electron = symbol(QStringLiteral("e"));
     const int width = figure2Size.width();
-    drawEquation(painter, 194,
-                 {symbol(na, neutral), minus, electron, arrow(), symbol(na, positive)}, width);
-    drawEquation(painter, 222, {symbol(cl, neutral), plus, electron, arrow(), symbol(cl, negative)},
-                 width);
-    drawEquation(painter, 250,
-                 {symbol(na, positive), plus, symbol(cl, negative), arrow(), symbol(na, positive),
-                  joinedSymbol(cl, negative)},
-                 width);
+    return {
+        layOut(194, {symbol(na, neutral), minus, electron, arrow(), symbol(na, positive)}, width),
+        layOut(222, {symbol(cl, neutral), plus, electron, arrow(), symbol(cl, negative)}, width),
+        layOut(250,
+               {symbol(na, positive), plus, symbol(cl, negative), arrow(), symbol(na, positive),
+                joinedSymbol(cl, negative)},
+               width)};
+}
+
+QPixmap paintFigure2()
+{
+    QPixmap pixmap = blankFigure(figure2Size);
+    QPainter painter(&pixmap);
+    drawAtoms(painter, figure2Atoms());
+    for (const Equation& line : figure2Equations()) {
+        for (const EquationItem& item : line) {
+            if (item.arrow) {
+                drawArrow(painter, item.box);
+            } else {
+                painter.setPen(Qt::black);
+                drawCharged(painter, item.text);
+            }
+        }
+    }
     return pixmap;
 }
 

@@ -25,6 +25,19 @@ struct ShellDot {
     Dot dot;
 };
 
+// A symbol with its charge as a superscript ("Na" and "+1"), or a sign on its own,
+// where it stands in a figure.
+struct ChargedText {
+    QString symbol;
+    QString charge; // empty for a sign
+    int pixels = 0; // the symbol's size; the charge is three fifths of it
+    QPointF origin; // the start of the symbol's baseline
+
+    // What it covers: its advance across, from the top of the raised charge (or of
+    // the symbol) to the bottom of the symbol's descent.
+    QRectF box() const;
+};
+
 struct AtomDiagram {
     QString symbol;
     QString charge; // the superscript of the heading: "0", "+1", "−1"
@@ -33,11 +46,25 @@ struct AtomDiagram {
     QPointF centre;
     QList<qreal> shellRadii;
     QList<ShellDot> dots;
+    ChargedText heading; // the symbol with its charge, centred above the outer shell
 };
 
 // Sodium on the left, chlorine on the right.
 QList<AtomDiagram> figure1Atoms();
 QList<AtomDiagram> figure2Atoms();
+
+// One item of an equation: a symbol with its charge, a sign ("−", "+", "e"), or the
+// arrow, drawn as dashes ending in an arrow head.
+struct EquationItem {
+    bool arrow = false;
+    ChargedText text; // nothing for the arrow
+    QRectF box;       // the text's box; the arrow's from its tail to the tip of its head
+};
+using Equation = QList<EquationItem>;
+
+// The three lines of equations below figure 2's diagrams, from the top down: sodium
+// gives up an electron, chlorine takes one, and the two ions make sodium chloride.
+QList<Equation> figure2Equations();
 
 QPixmap paintFigure1();
 QPixmap paintFigure2();

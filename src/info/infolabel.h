@@ -11,7 +11,7 @@ namespace ionora {
 
 // Where a label of an information screen sits, in twips. A label laid out without a
 // size takes the size of its text on one line; one with a size wraps its text at its
-// own width, growing taller where its text needs it.
+// own width, growing taller only where its text's ink needs it.
 struct LabelPlace {
     int left = 0;
     int top = 0;

@@ -1,3 +1,5 @@
+#include "infowindows.h"
+
 #include "helpform.h"
 #include "introductionform.h"
 #include "resourcesform.h"

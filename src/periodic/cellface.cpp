@@ -32,33 +32,41 @@ QImage emptyCell(const QColor& background)
     return image;
 }
 
-void drawBorder(QPainter& painter, const QColor& colour)
-{
-    painter.setPen(QPen(colour, 1));
-    painter.setBrush(Qt::NoBrush);
-    painter.drawRect(0, 0, CellFace::Pixels - 1, CellFace::Pixels - 1);
-}
-
-// Text centred in a band of the cell, between the borders.
-void drawBand(QPainter& painter, const QFont& font, int top, int height, const QString& text)
-{
-    painter.setFont(font);
-    painter.drawText(QRect(1, top, CellFace::Pixels - 2, height), Qt::AlignCenter, text);
-}
-
-} // namespace
-
-QImage CellFace::paint() const
+// The border takes the outermost ring of pixels, all four sides of it.
+QImage paintCell(const QColor& background, const QColor& border, const QColor& ink,
+                 const QList<CellBand>& bands)
 {
     QImage image = emptyCell(background);
     QPainter painter(&image);
     painter.setRenderHint(QPainter::TextAntialiasing);
-    drawBorder(painter, border);
+    painter.setPen(QPen(border, 1));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRect(0, 0, CellFace::Pixels - 1, CellFace::Pixels - 1);
     painter.setPen(ink);
-    drawBand(painter, cellFont(smallTextPixels, false), 1, 11, number);
-    drawBand(painter, cellFont(symbolPixels, true), 11, 16, symbol);
-    drawBand(painter, cellFont(smallTextPixels, false), 25, 11, weight);
+    for (const CellBand& band : bands) {
+        painter.setFont(cellFont(band.pixels, band.bold));
+        painter.drawText(band.strip(), Qt::AlignCenter, band.text);
+    }
     return image;
+}
+
+} // namespace
+
+QRect CellBand::strip() const
+{
+    return {1, top, CellFace::Pixels - 2, height};
+}
+
+QList<CellBand> CellFace::bands() const
+{
+    return {{number, 1, 11, smallTextPixels, false},
+            {symbol, 11, 16, symbolPixels, true},
+            {weight, 25, 11, smallTextPixels, false}};
+}
+
+QImage CellFace::paint() const
+{
+    return paintCell(background, border, ink, bands());
 }
 
 QImage blankCellImage()
@@ -66,16 +74,14 @@ QImage blankCellImage()
     return emptyCell(Qt::white);
 }
 
+QList<CellBand> markerBands(const QString& range, const QString& asterisks)
+{
+    return {{range, 4, 13, smallTextPixels, true}, {asterisks, 17, 18, symbolPixels, true}};
+}
+
 QImage markerCellImage(const QString& range, const QString& asterisks)
 {
-    QImage image = emptyCell(Qt::white);
-    QPainter painter(&image);
-    painter.setRenderHint(QPainter::TextAntialiasing);
-    drawBorder(painter, Qt::black);
-    painter.setPen(Qt::black);
-    drawBand(painter, cellFont(smallTextPixels, true), 4, 13, range);
-    drawBand(painter, cellFont(symbolPixels, true), 17, 18, asterisks);
-    return image;
+    return paintCell(Qt::white, Qt::black, Qt::black, markerBands(range, asterisks));
 }
 
 } // namespace ionora

@@ -1,3 +1,5 @@
+#include "periodicwindows.h"
+
 #include "periodicform.h"
 #include "shell/windowregistry.h"
 

@@ -3,5 +3,5 @@ target_sources(ionora_lib PRIVATE
   periodic/elementtable.cpp periodic/elementtable.h
   periodic/imagecell.cpp periodic/imagecell.h
   periodic/periodicform.cpp periodic/periodicform.h
-  periodic/periodicwindows.cpp
+  periodic/periodicwindows.cpp periodic/periodicwindows.h
 )

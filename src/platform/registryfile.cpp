@@ -1,5 +1,6 @@
 #include "registryfile.h"
 
+#include "codepage.h"
 #include "datafile.h"
 #include "runtimeerror.h"
 
@@ -30,6 +31,9 @@ QString folded(const QString& name)
     return name.toCaseFolded();
 }
 
+// The registry editor exports UTF-16 with its byte-order mark (version 5.00); its older
+// REGEDIT4 form is 8-bit text in the ANSI code page, Windows-1252. A file written on
+// this platform is UTF-8. Bytes that are not UTF-8 can only be the ANSI code page's.
 QString decode(const QByteArray& bytes)
 {
     if (bytes.startsWith("\xFF\xFE")) {
@@ -38,7 +42,9 @@ QString decode(const QByteArray& bytes)
     }
     if (bytes.startsWith("\xEF\xBB\xBF"))
         return QString::fromUtf8(bytes.sliced(3));
-    return QString::fromUtf8(bytes);
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    const QString text = utf8(bytes);
+    return utf8.hasError() ? fromWindows1252(bytes) : text;
 }
 
 bool isHeader(QStringView line)

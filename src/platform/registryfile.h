@@ -29,8 +29,9 @@ public:
     // The file's contents. A missing file, one that is not a regular file and one of
     // more than SizeLimit bytes give an empty registry.
     static RegistryFile load(const QString& path);
-    // The contents of a registry file, UTF-16 with its byte-order mark as the
-    // registry editor exports them, or 8-bit text as written in any editor.
+    // The contents of a registry file: UTF-16 with its byte-order mark as the
+    // registry editor exports them, UTF-8 as written in any editor here, or an older
+    // REGEDIT4 export in the Windows-1252 code page.
     static RegistryFile parse(const QByteArray& bytes);
 
     std::optional<Key> openKey(quint32 root, const QString& path) override;

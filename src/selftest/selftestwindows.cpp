@@ -1,3 +1,5 @@
+#include "selftestwindows.h"
+
 #include "shell/windowregistry.h"
 #include "testdirectionsform.h"
 #include "testform.h"

@@ -11,6 +11,9 @@
 #include <QMdiSubWindow>
 #include <QMenuBar>
 #include <QScreen>
+#include <QStyle>
+#include <QStyleOptionTitleBar>
+#include <algorithm>
 
 namespace ionora {
 
@@ -25,6 +28,14 @@ MainWindow::MainWindow(Module1& module, WindowRegistry registry)
     // Closing a child brings back the one that was active before it, as a
     // directions screen closing returns to the window that opened it.
     m_mdiArea->setActivationOrder(QMdiArea::ActivationHistoryOrder);
+    // The area would restore a maximized child whenever another one is activated
+    // and maximize that one instead, whatever its frame allows; which child shows
+    // maximized is decided here instead (keepDesignedState).
+    m_mdiArea->setOption(QMdiArea::DontMaximizeSubWindowOnActivation);
+    // A child in the normal state may lie beyond the edge of a smaller main window;
+    // the area scrolls to it.
+    m_mdiArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    m_mdiArea->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     setCentralWidget(m_mdiArea);
     connect(m_mdiArea, &QMdiArea::subWindowActivated, this, &MainWindow::followActiveChild);
     createActions();
@@ -101,6 +112,9 @@ ChildForm* MainWindow::findChild(const QString& name) const
 
 namespace {
 
+// Where a child was first placed, which a maximized child comes back to.
+constexpr char placedProperty[] = "ionoraPlaced";
+
 Qt::WindowFlags flagsFor(ChildForm::Frame frame)
 {
     switch (frame) {
@@ -134,19 +148,16 @@ void MainWindow::openChild(const QString& name)
             sub->setFixedSize(sub->sizeHint());
         connect(sub, &QMdiSubWindow::windowStateChanged, this,
                 [this, sub] { childStateChanged(sub); });
-        if (form->opening() == ChildForm::Opening::Maximized) {
+        // Every child starts at the default place, which a window that opens
+        // maximized comes back to when it is restored.
+        const QPoint place = defaultPlace(sub);
+        sub->setProperty(placedProperty, place);
+        sub->move(place);
+        if (form->opening() == ChildForm::Opening::Maximized)
             sub->showMaximized();
-            m_mdiArea->setActiveSubWindow(sub);
-        } else {
-            // While the active child is maximized the area would hand its maximized
-            // state on to the window it activates; this one opens in the normal
-            // state over it, and the maximized child stays as it is.
-            const bool handOn = !m_mdiArea->testOption(QMdiArea::DontMaximizeSubWindowOnActivation);
-            m_mdiArea->setOption(QMdiArea::DontMaximizeSubWindowOnActivation);
+        else
             sub->show();
-            m_mdiArea->setActiveSubWindow(sub);
-            m_mdiArea->setOption(QMdiArea::DontMaximizeSubWindowOnActivation, !handOn);
-        }
+        m_mdiArea->setActiveSubWindow(sub);
     });
 }
 
@@ -169,10 +180,65 @@ void MainWindow::endProgram()
     Program::end(0);
 }
 
+// The platform's default place for a new child window: the first free step of a
+// cascade from the top-left corner of the work area, each step one title bar down
+// and to the right, so every earlier window's title stays in sight. A step is taken
+// by a child in the normal state standing there, or by a maximized one that can be
+// restored to it. The cascade starts again at the corner before it reaches the
+// lower two thirds of the area.
+QPoint MainWindow::defaultPlace(const QMdiSubWindow* sub) const
+{
+    QStyleOptionTitleBar titleBar;
+    titleBar.initFrom(sub);
+    const int step = std::max(1, sub->style()->pixelMetric(QStyle::PM_TitleBarHeight, &titleBar, sub));
+    const int steps = m_mdiArea->viewport()->height() / (3 * step);
+
+    QList<QPoint> taken;
+    const auto children = m_mdiArea->subWindowList();
+    for (const QMdiSubWindow* other : children) {
+        if (other == sub || !other->isVisible() || other->isMinimized())
+            continue;
+        if (!other->isMaximized())
+            taken << other->pos();
+        else if (other->windowFlags() & Qt::WindowMaximizeButtonHint)
+            taken << other->property(placedProperty).toPoint();
+    }
+    for (int k = 0; k <= steps; ++k) {
+        const QPoint place(k * step, k * step);
+        if (!taken.contains(place))
+            return place;
+    }
+    return {};
+}
+
 void MainWindow::followActiveChild()
 {
+    QMdiSubWindow* active = m_mdiArea->currentSubWindow();
+    if (active && active != m_lastActive) {
+        m_lastActive = active;
+        keepDesignedState(active, m_lastActiveMaximized);
+    }
+    if (active)
+        m_lastActiveMaximized = active->isMaximized();
     updateMenus();
     updateTitle();
+}
+
+// The states a child shows when it becomes active. A window that opens maximized
+// and has no control box has no way back from any other state, so it is maximized
+// again. A window with a maximize button takes on the maximized state of the child
+// that was active before it, as in any multiple-document frame. A window without
+// one stays as it is, and so does the maximized child beside it.
+void MainWindow::keepDesignedState(QMdiSubWindow* sub, bool previousMaximized)
+{
+    auto* form = qobject_cast<ChildForm*>(sub->widget());
+    if (!form || sub->isMaximized())
+        return;
+    if (form->opening() == ChildForm::Opening::Maximized &&
+        form->frame() != ChildForm::Frame::ControlBox)
+        sub->showMaximized();
+    else if (previousMaximized && (sub->windowFlags() & Qt::WindowMaximizeButtonHint))
+        sub->showMaximized();
 }
 
 void MainWindow::childStateChanged(QMdiSubWindow* sub)

@@ -5,6 +5,7 @@
 
 #include <QList>
 #include <QMainWindow>
+#include <QPointer>
 
 class QAction;
 class QMdiArea;
@@ -42,7 +43,9 @@ private:
     void createActions();
     QAction* addMainCommand(const QString& objectName, const QString& caption);
     void addOpener(const QString& objectName, const QString& caption, const QString& window);
+    QPoint defaultPlace(const QMdiSubWindow* sub) const;
     void followActiveChild();
+    void keepDesignedState(QMdiSubWindow* sub, bool previousMaximized);
     void childStateChanged(QMdiSubWindow* sub);
     void updateMenus();
     void updateTitle();
@@ -54,6 +57,9 @@ private:
     WindowRegistry m_registry;
     QMdiArea* m_mdiArea;
     QList<QAction*> m_mainMenu;
+    // The child that was active last, and whether it was then maximized.
+    QPointer<QMdiSubWindow> m_lastActive;
+    bool m_lastActiveMaximized = false;
 };
 
 } // namespace ionora

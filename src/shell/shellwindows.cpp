@@ -1,3 +1,5 @@
+#include "shellwindows.h"
+
 #include "aboutform.h"
 #include "welcomeform.h"
 #include "windowregistry.h"

@@ -14,8 +14,9 @@ class MainWindow;
 // Owns the shared state and both top-level windows.
 class Startup {
 public:
-    // The user's own agree.dat, if any, is looked for in userDataFolder().
-    Startup(QString installFolder, WindowRegistry registry = allWindows());
+    // The user's own agree.dat, if any, is looked for in userDataFolder(). The main
+    // window opens its children from the registry.
+    Startup(QString installFolder, WindowRegistry registry);
     ~Startup();
 
     // Runs the gate's load. False when a run-time failure was reported.

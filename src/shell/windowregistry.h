@@ -25,22 +25,4 @@ private:
     QHash<QString, Factory> m_factories;
 };
 
-// Every child window of the program, by subsystem.
-void registerShellWindows(WindowRegistry& registry);
-void registerBuilderWindows(WindowRegistry& registry);
-void registerSelfTestWindows(WindowRegistry& registry);
-void registerPeriodicWindows(WindowRegistry& registry);
-void registerInfoWindows(WindowRegistry& registry);
-
-inline WindowRegistry allWindows()
-{
-    WindowRegistry registry;
-    registerShellWindows(registry);
-    registerBuilderWindows(registry);
-    registerSelfTestWindows(registry);
-    registerPeriodicWindows(registry);
-    registerInfoWindows(registry);
-    return registry;
-}
-
 } // namespace ionora

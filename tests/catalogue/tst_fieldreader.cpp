@@ -69,8 +69,8 @@ void FieldReaderTest::readsFieldsUntilEnd_data()
         << QByteArray("a,\r\nb,\r\n") << QStringList{"a", "", "b", ""};
     QTest::newRow("8-bit text read as is") << QByteArray("caf\xe9\r\n") << QStringList{"caf\u00e9"};
     QTest::newRow("Windows-1252 punctuation")
-        << QByteArray("\x80 5,\x93quoted\x94 \x96 \x85\r\n")
-        << QStringList{"\u20ac 5", "\u201cquoted\u201d \u2013 \u2026"};
+        << QByteArray("\x80 5,\x93quoted\x94 \x91single\x92 \x96 \x85\r\n")
+        << QStringList{"\u20ac 5", "\u201cquoted\u201d \u2018single\u2019 \u2013 \u2026"};
     QTest::newRow("Windows-1252 letters and its unused bytes")
         << QByteArray("\x8a\x9f\x81\x8d\x8f\x90\x9d\xa0\xff\r\n")
         << QStringList{QString::fromUtf16(u"\u0160\u0178") + QChar(0x81) + QChar(0x8d) +

@@ -1,5 +1,6 @@
 #include "startedprogram.h"
 
+#include "app/allwindows.h"
 #include "shell/mainwindow.h"
 #include "shell/startup.h"
 
@@ -14,7 +15,7 @@ StartedProgram::StartedProgram(const std::function<void(const InstallFolder&)>& 
     folder.write(QStringLiteral("agree.dat"), "yes\r\n");
     if (prepare)
         prepare(folder);
-    m_startup = std::make_unique<Startup>(folder.path());
+    m_startup = std::make_unique<Startup>(folder.path(), allWindows());
     m_started = m_startup->start();
     if (MainWindow* window = main()) {
         window->showNormal();

@@ -221,6 +221,7 @@ private slots:
     void commandLineRefusalLeavesFolderAlone_data();
     void commandLineRefusalLeavesFolderAlone();
     void runsAreIdenticalAndClearStalePictures();
+    void helpNamesEverythingItWrites();
 
     // The generated install folder
     void generatedCatalogueLoads();
@@ -234,8 +235,11 @@ private slots:
     void termsAndAgreement();
     void logos_data();
     void logos();
+    void welcomeLogoShowsTheKeys();
     void generatedElementRecords();
     void everyElementCellIsLegible();
+    void elementCellFaces_data();
+    void elementCellFaces();
     void elementListingMatchesRecords();
 };
 
@@ -940,6 +944,28 @@ void DatagenTest::runsAreIdenticalAndClearStalePictures()
     }
 }
 
+// A teacher learns from --help what a run will replace in an install folder.
+void DatagenTest::helpNamesEverythingItWrites()
+{
+    QProcess process;
+    process.start(QStringLiteral(IONORA_DATAGEN_EXE), {QStringLiteral("--help")});
+    QVERIFY(process.waitForFinished(30000));
+    QCOMPARE(process.exitCode(), 0);
+    const QString help = QString::fromLocal8Bit(process.readAllStandardOutput());
+    QVERIFY2(help.contains("ions.csv") && help.contains("elements.csv"), qPrintable(help));
+
+    const QDir generated(InstallFolder::generatedFolder());
+    const QStringList written =
+        generated.entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot);
+    QVERIFY(written.contains("productsA.dat"));
+    for (const QString& name : written) {
+        if (name == QLatin1String("ionora"))
+            continue; // the program, which the build puts there
+        const QString named = QFileInfo(generated.filePath(name)).isDir() ? name + '/' : name;
+        QVERIFY2(help.contains(named), qPrintable(named + " is not named in:\n" + help));
+    }
+}
+
 void DatagenTest::generatedCatalogueLoads()
 {
     Catalogue catalogue(InstallFolder::generatedFolder());
@@ -1146,6 +1172,38 @@ void DatagenTest::logos()
     QVERIFY(!inkOnEdge(image));
 }
 
+// At full size the keyboard shows three rows of 14 keys each: along the middle of a
+// row, 14 key tops of blank paper, each framed by ink.
+void DatagenTest::welcomeLogoShowsTheKeys()
+{
+    const QImage logo = QImage(InstallFolder::generatedFolder() + "/logo.bmp", "BMP")
+                            .convertToFormat(QImage::Format_RGB32);
+    QCOMPARE(logo.size(), QSize(239, 203));
+    for (int row = 0; row < 3; ++row) {
+        // The keyboard widens towards the student: each row reaches 5 pixels further out.
+        const int y = qRound(172 + row * 8.5 + 2.75);
+        const int left = 30 - row * 5;
+        const int right = 209 + row * 5;
+        QList<int> tops; // the lengths of the blank runs between two inks
+        int run = -1;    // none until the first ink
+        for (int x = left; x <= right; ++x) {
+            const bool ink = qGray(logo.pixel(x, y)) < 160;
+            if (ink && run > 0)
+                tops.append(run);
+            run = ink ? 0 : run < 0 ? -1 : run + (qGray(logo.pixel(x, y)) > 200);
+        }
+        const auto keyTops = std::count_if(tops.cbegin(), tops.cend(),
+                                           [](int length) { return length >= 4 && length <= 12; });
+        QStringList lengths;
+        for (int length : tops)
+            lengths.append(QString::number(length));
+        QVERIFY2(keyTops == 14, qPrintable(QString("row %1 shows %2 keys; blank runs %3")
+                                               .arg(row + 1)
+                                               .arg(keyTops)
+                                               .arg(lengths.join(' '))));
+    }
+}
+
 void DatagenTest::generatedElementRecords()
 {
     // The first 60 elements in elements.dat, the rest in elements2.dat, one a line.
@@ -1168,11 +1226,19 @@ void DatagenTest::everyElementCellIsLegible()
         QVERIFY2(!image.isNull(), qPrintable(name));
         QCOMPARE(image.size(), QSize(38, 38));
 
-        // The ground is the category's colour, framed by a darker border.
+        // The ground is the category's colour, framed on all four sides by a darker
+        // border.
         const QRgb ground = categoryColour(element.category).rgb();
         grounds.insert(ground);
         QCOMPARE(image.pixel(1, 18), ground);
-        QVERIFY2(qGray(image.pixel(0, 0)) < qGray(ground), qPrintable(name));
+        const QRgb border = image.pixel(0, 0);
+        QVERIFY2(qGray(border) < qGray(ground), qPrintable(name));
+        for (int i = 0; i < 38; ++i) {
+            for (const QPoint& p : {QPoint(i, 0), QPoint(i, 37), QPoint(0, i), QPoint(37, i)})
+                QVERIFY2(
+                    image.pixel(p) == border,
+                    qPrintable(QString("%1: no border at %2,%3").arg(name).arg(p.x()).arg(p.y())));
+        }
 
         // Dark text: each band (number, symbol, weight) holds ink, and no ink reaches
         // the row or column just inside the border.
@@ -1197,6 +1263,67 @@ void DatagenTest::everyElementCellIsLegible()
         }
     }
     QCOMPARE(grounds.size(), 10);
+}
+
+// What an element's cell shows, band by band from the top: its atomic number, its
+// symbol, and its weight (a mass number in brackets).
+void DatagenTest::elementCellFaces_data()
+{
+    QTest::addColumn<int>("number");
+    QTest::addColumn<QStringList>("bands");
+
+    QTest::addRow("hydrogen") << 1 << QStringList{"1", "H", "1.008"};
+    QTest::addRow("iron, its weight below, not its number")
+        << 26 << QStringList{"26", "Fe", "55.845"};
+    QTest::addRow("technetium, a mass number in brackets") << 43 << QStringList{"43", "Tc", "[97]"};
+    QTest::addRow("uranium, a weight of the second file") << 92 << QStringList{"92", "U", "238.03"};
+    QTest::addRow("oganesson, a mass number of three digits")
+        << 118 << QStringList{"118", "Og", "[294]"};
+}
+
+void DatagenTest::elementCellFaces()
+{
+    QFETCH(int, number);
+    QFETCH(QStringList, bands);
+
+    const Element element = readElements(shippedElements(), "elements.csv").at(number - 1);
+    const ionora::CellFace face = elementCellFace(element);
+    QStringList texts;
+    int below = 1; // each band starts below the one above it, inside the border
+    for (const ionora::CellBand& band : face.bands()) {
+        texts.append(band.text);
+        QVERIFY2(band.top >= below, qPrintable(band.text));
+        QVERIFY(QRect(1, 1, 36, 36).contains(band.strip()));
+        below = band.top + 1;
+    }
+    QCOMPARE(texts, bands);
+
+    // The generator's picture is this face.
+    const QImage picture = face.paint();
+    QCOMPARE(
+        QImage(InstallFolder::generatedFolder() + "/Pictures/" + element.symbol + "2.bmp", "BMP")
+            .convertToFormat(QImage::Format_RGB32),
+        picture);
+
+    // Each band's text is painted in its own strip and nowhere else: leaving it out
+    // changes only that strip, and the bands' inks lie apart.
+    const QList<QString ionora::CellFace::*> fields{
+        &ionora::CellFace::number, &ionora::CellFace::symbol, &ionora::CellFace::weight};
+    QList<QRect> inks;
+    for (int i = 0; i < fields.size(); ++i) {
+        ionora::CellFace without = face;
+        without.*fields[i] = QString();
+        const QRect ink = differenceBox(picture, without.paint());
+        QVERIFY2(!ink.isEmpty(), qPrintable(bands[i] + " is not painted"));
+        QVERIFY2(face.bands()[i].strip().contains(ink),
+                 qPrintable(QString("%1 is painted outside its band, at rows %2 to %3")
+                                .arg(bands[i])
+                                .arg(ink.top())
+                                .arg(ink.bottom())));
+        for (const QRect& other : inks)
+            QVERIFY2(!other.intersects(ink), qPrintable(bands[i] + " runs into the band above"));
+        inks.append(ink);
+    }
 }
 
 void DatagenTest::elementListingMatchesRecords()

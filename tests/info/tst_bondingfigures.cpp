@@ -4,6 +4,8 @@
 #include <QImage>
 #include <QLineF>
 #include <QTest>
+#include <QtMath>
+#include <algorithm>
 #include <functional>
 
 using namespace ionora;
@@ -74,6 +76,75 @@ int redPatches(const QImage& image)
     return patches;
 }
 
+// A charge as it is read: "+1" as ⁺¹.
+QString superscript(const QString& charge)
+{
+    QString raised;
+    for (QChar c : charge) {
+        switch (c.unicode()) {
+        case u'+':
+            raised += QChar(0x207A);
+            break;
+        case 0x2212:
+            raised += QChar(0x207B);
+            break;
+        case u'0':
+            raised += QChar(0x2070);
+            break;
+        case u'1':
+            raised += QChar(0x00B9);
+            break;
+        default:
+            raised += QStringLiteral("?");
+        }
+    }
+    return raised;
+}
+
+QString readAloud(const ChargedText& text)
+{
+    return text.symbol + superscript(text.charge);
+}
+
+// An equation as a person reads it: items a blank apart, the ions of a formula that
+// stand close together as one word.
+QString readAloud(const Equation& line)
+{
+    QString text;
+    for (qsizetype i = 0; i < line.size(); ++i) {
+        const EquationItem& item = line.at(i);
+        if (i > 0 && item.box.left() - line.at(i - 1).box.right() > 4)
+            text += QLatin1Char(' ');
+        text += item.arrow ? QStringLiteral("\u2192") : readAloud(item.text);
+    }
+    return text;
+}
+
+QRectF lineBox(const Equation& line)
+{
+    QRectF box;
+    for (const EquationItem& item : line)
+        box |= item.box;
+    return box;
+}
+
+// Where the atom's drawing may put ink: its outer shell with the dots on it.
+bool onAtom(const AtomDiagram& atom, const QPointF& at)
+{
+    return QLineF(atom.centre, at).length() <= atom.shellRadii.last() + 6;
+}
+
+bool hasInk(const QImage& image, const QRect& area)
+{
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        for (int x = area.left(); x <= area.right(); ++x) {
+            if (qGray(image.pixel(x, y)) < 128)
+                return true;
+        }
+    }
+    return false;
+}
+
 int chargeOf(const QString& superscript)
 {
     QString text = superscript;
@@ -93,8 +164,14 @@ private slots:
 
     void shells_data();
     void shells();
+    void headings_data();
+    void headings();
+    void equations_data();
+    void equations();
+    void equationsStandApart();
     void paintedAsModelled_data();
     void paintedAsModelled();
+    void arrowsAreDashed();
 };
 
 void BondingFiguresTest::shells_data()
@@ -162,6 +239,88 @@ void BondingFiguresTest::shells()
     QCOMPARE(protons - total, chargeOf(charge));
 }
 
+void BondingFiguresTest::headings_data()
+{
+    QTest::addColumn<Figure>("figure");
+    QTest::addColumn<int>("atom");
+    QTest::addColumn<QString>("heading");
+
+    QTest::newRow("sodium atom") << Figure::One << 0 << "Na\u2070";
+    QTest::newRow("chlorine atom") << Figure::One << 1 << "Cl\u2070";
+    QTest::newRow("sodium ion") << Figure::Two << 0 << "Na\u207A\u00B9";
+    QTest::newRow("chloride ion") << Figure::Two << 1 << "Cl\u207B\u00B9";
+}
+
+// Each diagram is headed by its symbol and charge, centred above its outer shell and
+// clear of it and of every dot on it.
+void BondingFiguresTest::headings()
+{
+    QFETCH(Figure, figure);
+    QFETCH(int, atom);
+    QFETCH(QString, heading);
+    const QList<AtomDiagram> atoms = atomsOf(figure);
+    const AtomDiagram& diagram = atoms.at(atom);
+    const QRectF box = diagram.heading.box();
+
+    QCOMPARE(readAloud(diagram.heading), heading);
+    QVERIFY(box.width() > 10 && box.height() > 10);
+    QVERIFY(qAbs(box.center().x() - diagram.centre.x()) < 0.5);
+    QVERIFY2(box.bottom() < diagram.centre.y() - diagram.shellRadii.last(),
+             qPrintable(QStringLiteral("the heading reaches down to %1, the shell up to %2")
+                            .arg(box.bottom())
+                            .arg(diagram.centre.y() - diagram.shellRadii.last())));
+    for (const ShellDot& dot : diagram.dots)
+        QVERIFY(!box.intersects(QRectF(dot.centre - QPointF(4, 4), QSizeF(8, 8))));
+    QVERIFY(box.top() >= 0);
+    QVERIFY(!box.intersects(atoms.at(1 - atom).heading.box()));
+}
+
+void BondingFiguresTest::equations_data()
+{
+    QTest::addColumn<int>("line");
+    QTest::addColumn<QString>("text");
+
+    QTest::newRow("sodium gives up an electron") << 0 << "Na\u2070 \u2212 e \u2192 Na\u207A\u00B9";
+    QTest::newRow("chlorine takes one") << 1 << "Cl\u2070 + e \u2192 Cl\u207B\u00B9";
+    QTest::newRow("the ions make sodium chloride")
+        << 2 << "Na\u207A\u00B9 + Cl\u207B\u00B9 \u2192 Na\u207A\u00B9Cl\u207B\u00B9";
+}
+
+void BondingFiguresTest::equations()
+{
+    QFETCH(int, line);
+    QFETCH(QString, text);
+    const QList<Equation> lines = figure2Equations();
+    QCOMPARE(lines.size(), 3);
+    QCOMPARE(readAloud(lines.at(line)), text);
+}
+
+// The lines stand one below the other under both diagrams, each item beside the one
+// before it, all within what the window's picture box shows of the figure.
+void BondingFiguresTest::equationsStandApart()
+{
+    const QRectF shown(0, 0, 361, 273);
+    qreal below = 0;
+    for (const AtomDiagram& atom : figure2Atoms()) {
+        for (const ShellDot& dot : atom.dots)
+            below = qMax(below, dot.centre.y() + 4);
+        below = qMax(below, atom.centre.y() + atom.shellRadii.last());
+    }
+    for (const Equation& line : figure2Equations()) {
+        const QRectF box = lineBox(line);
+        QVERIFY2(box.top() > below,
+                 qPrintable(QStringLiteral("%1 starts at %2, over what stands above it at %3")
+                                .arg(readAloud(line))
+                                .arg(box.top())
+                                .arg(below)));
+        QVERIFY(shown.contains(box));
+        for (qsizetype i = 1; i < line.size(); ++i)
+            QVERIFY2(line.at(i).box.left() >= line.at(i - 1).box.right(),
+                     qPrintable(readAloud(line)));
+        below = box.bottom();
+    }
+}
+
 void BondingFiguresTest::paintedAsModelled_data()
 {
     QTest::addColumn<Figure>("figure");
@@ -205,6 +364,37 @@ void BondingFiguresTest::paintedAsModelled()
     }
     QCOMPARE(redPatches(image), redDots);
 
+    // The headings and the equations are painted where the model has them, and
+    // nothing is painted anywhere else than on them and on the atoms.
+    QList<QRectF> texts;
+    for (const AtomDiagram& atom : atomsOf(figure))
+        texts.append(atom.heading.box());
+    if (figure == Figure::Two) {
+        for (const Equation& line : figure2Equations()) {
+            for (const EquationItem& item : line)
+                texts.append(item.box);
+        }
+    }
+    for (const QRectF& box : texts)
+        QVERIFY2(hasInk(image, box.toAlignedRect()),
+                 qPrintable(QStringLiteral("nothing painted at %1, %2").arg(box.x()).arg(box.y())));
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            if (qGray(image.pixel(x, y)) > 200)
+                continue;
+            const QPointF at(x + 0.5, y + 0.5);
+            const bool modelled =
+                std::any_of(
+                    texts.cbegin(), texts.cend(),
+                    [&](const QRectF& box) { return box.adjusted(-1, -1, 1, 1).contains(at); }) ||
+                std::ranges::any_of(atomsOf(figure),
+                                    [&](const AtomDiagram& atom) { return onAtom(atom, at); });
+            QVERIFY2(modelled,
+                     qPrintable(
+                         QStringLiteral("painted at %1, %2, where nothing stands").arg(x).arg(y)));
+        }
+    }
+
     for (int y = 0; y < image.height(); ++y) {
         for (int x = 0; x < image.width(); ++x) {
             if (x >= shown.width() || y >= shown.height())
@@ -213,6 +403,49 @@ void BondingFiguresTest::paintedAsModelled()
                     qPrintable(QStringLiteral("drawn at %1, %2, outside the box").arg(x).arg(y)));
         }
     }
+}
+
+// Each arrow's shaft is a row of dashes, and it ends in a solid head.
+void BondingFiguresTest::arrowsAreDashed()
+{
+    const QImage image = imageOf(Figure::Two);
+    int arrows = 0;
+    for (const Equation& line : figure2Equations()) {
+        for (const EquationItem& item : line) {
+            if (!item.arrow)
+                continue;
+            ++arrows;
+            const QRect box = item.box.toAlignedRect();
+            const int shaft = qFloor(item.box.center().y());
+            // Along the shaft (the head takes the last third), the darkest of the rows
+            // the line may fall on.
+            const auto darkness = [&](int x) {
+                int gray = 255;
+                for (int y = shaft - 1; y <= shaft + 1; ++y)
+                    gray = qMin(gray, qGray(image.pixel(x, y)));
+                return gray;
+            };
+            int dashes = 0;
+            bool inDash = false;
+            for (int x = box.left(); x < box.left() + box.width() * 2 / 3; ++x) {
+                if (darkness(x) < 100 && !inDash)
+                    ++dashes;
+                if (darkness(x) < 100)
+                    inDash = true;
+                else if (darkness(x) > 200)
+                    inDash = false;
+            }
+            QVERIFY2(
+                dashes >= 3,
+                qPrintable(
+                    QStringLiteral("%1: a shaft of %2 dashes").arg(readAloud(line)).arg(dashes)));
+            int headRows = 0;
+            for (int y = box.top(); y <= box.bottom(); ++y)
+                headRows += qGray(image.pixel(box.right() - 5, y)) < 100;
+            QVERIFY2(headRows >= 4, qPrintable(readAloud(line) + ": no arrow head"));
+        }
+    }
+    QCOMPARE(arrows, 3);
 }
 
 QTEST_MAIN(BondingFiguresTest)

@@ -50,6 +50,30 @@ void click(QWidget* widget)
     QTest::mouseClick(widget, Qt::LeftButton, {}, QPoint(3, 3));
 }
 
+// The lowest row that the label's text inks when it is drawn at the label's width
+// with all the height it wants; -1 when it inks nothing.
+int lowestInk(const QLabel* shown)
+{
+    QLabel copy;
+    copy.setFont(shown->font());
+    copy.setTextFormat(shown->textFormat());
+    copy.setAlignment(shown->alignment());
+    copy.setWordWrap(shown->wordWrap());
+    copy.setPalette(shown->palette());
+    copy.setAutoFillBackground(true);
+    copy.setText(shown->text());
+    copy.resize(shown->width(), 2 * shown->height() + 100);
+    const QImage image = copy.grab().toImage();
+    const QRgb ground = shown->palette().color(QPalette::Window).rgb();
+    for (int y = image.height() - 1; y >= 0; --y) {
+        for (int x = 0; x < image.width(); ++x) {
+            if (image.pixel(x, y) != ground)
+                return y;
+        }
+    }
+    return -1;
+}
+
 // Every text a form shows, by control name.
 QMap<QString, QString> shownTexts(QWidget* form)
 {
@@ -76,6 +100,8 @@ private slots:
     void windowOpensAndExits();
     void labels_data();
     void labels();
+    void sizedLabels_data();
+    void sizedLabels();
     void resourceLinks_data();
     void resourceLinks();
     void onlyLinksOpenAnything_data();
@@ -227,15 +253,54 @@ void InfoWindowsTest::labels()
     QCOMPARE(shown->font().italic(), italic);
     QVERIFY(shown->isVisible());
     QCOMPARE(shown->palette().color(QPalette::Window), QColor(Qt::white));
-    // The whole text shows: a wrapped label is tall enough for its lines.
+    // The whole text shows: a wrapped label is tall enough for its lines' ink.
     if (shown->wordWrap())
-        QVERIFY2(shown->heightForWidth(shown->width()) <= shown->height(),
-                 qPrintable(QStringLiteral("%1 lines need %2 pixels, the label has %3")
+        QVERIFY2(lowestInk(shown) < shown->height(),
+                 qPrintable(QStringLiteral("%1 inks down to row %2, the label has %3")
                                 .arg(name)
-                                .arg(shown->heightForWidth(shown->width()))
+                                .arg(lowestInk(shown))
                                 .arg(shown->height())));
     else
         QVERIFY(shown->width() >= shown->sizeHint().width());
+}
+
+void InfoWindowsTest::sizedLabels_data()
+{
+    QTest::addColumn<QString>("opener");
+    QTest::addColumn<QString>("form");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QSize>("twips");
+
+    QTest::newRow("help item 1") << helpOpener << "frmhelp"
+                                 << "Label1" << QSize(6615, 735);
+    QTest::newRow("introduction heading") << introductionOpener << "Form8"
+                                          << "Label6" << QSize(4215, 375);
+    QTest::newRow("figure 1 text") << introductionOpener << "Form8"
+                                   << "Label1" << QSize(12135, 975);
+    QTest::newRow("figure 2 text") << introductionOpener << "Form8"
+                                   << "Label2" << QSize(12015, 735);
+    QTest::newRow("closing sentence") << introductionOpener << "Form8"
+                                      << "Label3" << QSize(11895, 615);
+}
+
+// A label laid out with a size has that size, and grows taller only where its text's
+// ink would otherwise be cut off.
+void InfoWindowsTest::sizedLabels()
+{
+    QFETCH(QString, opener);
+    QFETCH(QString, form);
+    QFETCH(QString, name);
+    QFETCH(QSize, twips);
+    Session session;
+    QLabel* shown = label(session.open(opener, form), name);
+
+    QCOMPARE(shown->width(), twips.width() / 15);
+    const int ink = lowestInk(shown);
+    QVERIFY(ink > 0);
+    if (ink < twips.height() / 15)
+        QCOMPARE(shown->height(), twips.height() / 15);
+    else
+        QVERIFY(shown->height() > ink);
 }
 
 void InfoWindowsTest::resourceLinks_data()

@@ -1,4 +1,6 @@
+#include "app/allwindows.h"
 #include "installfolder.h"
+#include "periodic/cellface.h"
 #include "periodic/elementtable.h"
 #include "periodic/imagecell.h"
 #include "reportcatcher.h"
@@ -80,7 +82,7 @@ public:
         folder.write("agree.dat", "yes\r\n");
         if (prepare)
             prepare(folder);
-        startup = std::make_unique<Startup>(folder.path());
+        startup = std::make_unique<Startup>(folder.path(), allWindows());
         startup->start();
         if (main()) {
             main()->showNormal();
@@ -204,8 +206,10 @@ private slots:
     void cellsFillTheGrid();
     void gridLines_data();
     void gridLines();
-    void labelsAndMarkers_data();
-    void labelsAndMarkers();
+    void labels_data();
+    void labels();
+    void markers_data();
+    void markers();
     void generatedCells_data();
     void generatedCells();
 
@@ -375,7 +379,7 @@ void PeriodicTest::gridLines()
     QFAIL(qPrintable("no line of " + array + " there; lines: " + found.join("; ")));
 }
 
-void PeriodicTest::labelsAndMarkers_data()
+void PeriodicTest::labels_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("text");
@@ -392,7 +396,7 @@ void PeriodicTest::labelsAndMarkers_data()
                                << "**Actinoids" << QRect(2520, 6840, 1215, 255) << 8 << false;
 }
 
-void PeriodicTest::labelsAndMarkers()
+void PeriodicTest::labels()
 {
     QFETCH(QString, name);
     QFETCH(QString, text);
@@ -410,14 +414,64 @@ void PeriodicTest::labelsAndMarkers()
     QCOMPARE(label->font().pointSize(), pointSize);
     QCOMPARE(label->font().bold(), bold);
     QCOMPARE(label->palette().color(QPalette::Window), QColor(255, 255, 192));
+}
 
-    // The marker cells stand in the column between groups 2 and 3, inked, never blank.
-    for (const auto& [index, y] : {std::pair{1, 4800}, std::pair{0, 5400}}) {
-        auto* marker = control<ImageCell>(form, member("Image4", index));
-        QCOMPARE(marker->geometry(), QRect(200, y / 15, 38, 38));
-        QVERIFY(marker->isVisibleTo(form));
-        QVERIFY(!allWhite(marker->pixmap().toImage()));
+void PeriodicTest::markers_data()
+{
+    QTest::addColumn<int>("index");
+    QTest::addColumn<int>("top");
+    QTest::addColumn<QString>("range");
+    QTest::addColumn<QString>("asterisks");
+
+    QTest::addRow("lanthanoids, in period 6") << 1 << 4800 << "57-70"
+                                              << "*";
+    QTest::addRow("actinoids, in period 7") << 0 << 5400 << "89-102"
+                                            << "**";
+}
+
+// A marker cell stands in the column between groups 2 and 3, in its period's row, and
+// shows its detached row's range above that row's asterisks, inside a border.
+void PeriodicTest::markers()
+{
+    QFETCH(int, index);
+    QFETCH(int, top);
+    QFETCH(QString, range);
+    QFETCH(QString, asterisks);
+
+    const QList<CellBand> bands = markerBands(range, asterisks);
+    QCOMPARE(bands.size(), 2);
+    QCOMPARE(bands[0].text, range);
+    QCOMPARE(bands[1].text, asterisks);
+    QVERIFY(bands[0].strip().bottom() < bands[1].strip().bottom());
+
+    // Each text is painted in its own band: leaving it out changes nothing else.
+    const QImage face = markerCellImage(range, asterisks);
+    const QImage withoutRange = markerCellImage(QString(), asterisks);
+    const QImage withoutAsterisks = markerCellImage(range, QString());
+    for (const auto& [without, band] :
+         {std::pair{withoutRange, bands[0]}, std::pair{withoutAsterisks, bands[1]}}) {
+        QRect ink;
+        for (int y = 0; y < cellPixels; ++y) {
+            for (int x = 0; x < cellPixels; ++x) {
+                if (face.pixel(x, y) != without.pixel(x, y))
+                    ink |= QRect(x, y, 1, 1);
+            }
+        }
+        QVERIFY2(!ink.isEmpty() && band.strip().contains(ink), qPrintable(band.text));
     }
+    for (int i = 0; i < cellPixels; ++i) {
+        for (const QPoint& p : {QPoint(i, 0), QPoint(i, 37), QPoint(0, i), QPoint(37, i)})
+            QCOMPARE(face.pixel(p), qRgb(0, 0, 0));
+    }
+
+    Session session;
+    ChildForm* form = session.open();
+    QVERIFY(form);
+    auto* marker = control<ImageCell>(form, member("Image4", index));
+    QCOMPARE(marker->geometry(), QRect(200, top / 15, 38, 38));
+    QVERIFY(marker->isVisibleTo(form));
+    QVERIFY(!marker->isDraggable());
+    QCOMPARE(marker->pixmap().toImage().convertToFormat(QImage::Format_RGB32), face);
 }
 
 void PeriodicTest::generatedCells_data()

@@ -1,4 +1,5 @@
 #include "installfolder.h"
+#include "platform/codepage.h"
 #include "platform/errorguard.h"
 #include "platform/picturebox.h"
 #include "platform/randomsource.h"
@@ -9,6 +10,7 @@
 #include <QBuffer>
 #include <QImage>
 #include <QPainter>
+#include <QStringDecoder>
 #include <QTemporaryFile>
 #include <QTest>
 #include <QtEndian>
@@ -55,6 +57,70 @@ QByteArray topDown(const QByteArray& bmp)
         flipped.replace(pixelsAt + row * rowBytes, rowBytes,
                         bmp.mid(pixelsAt + (height - 1 - row) * rowBytes, rowBytes));
     return flipped;
+}
+
+// The picture in the old BMP form with the 12-byte core header, 24 bits a pixel,
+// written by hand: today's encoders no longer write it. Its 16-bit width, height,
+// planes and bit count lie at bytes 18, 20, 22 and 24.
+QByteArray coreHeaderBmp(const QImage& image)
+{
+    const int rowBytes = (image.width() * 3 + 3) / 4 * 4;
+    const int pixelsAt = 14 + 12;
+    QByteArray bytes(pixelsAt + rowBytes * image.height(), '\0');
+    char* data = bytes.data();
+    data[0] = 'B';
+    data[1] = 'M';
+    qToLittleEndian(quint32(bytes.size()), data + 2);
+    qToLittleEndian(quint32(pixelsAt), data + 10);
+    qToLittleEndian(quint32(12), data + 14);
+    qToLittleEndian(quint16(image.width()), data + 18);
+    qToLittleEndian(quint16(image.height()), data + 20);
+    qToLittleEndian(quint16(1), data + 22);
+    qToLittleEndian(quint16(24), data + 24);
+    for (int y = 0; y < image.height(); ++y) {
+        char* row = data + pixelsAt + (image.height() - 1 - y) * rowBytes;
+        for (int x = 0; x < image.width(); ++x) {
+            const QRgb pixel = image.pixel(x, y);
+            row[3 * x] = char(qBlue(pixel));
+            row[3 * x + 1] = char(qGreen(pixel));
+            row[3 * x + 2] = char(qRed(pixel));
+        }
+    }
+    return bytes;
+}
+
+QByteArray bigEndian16(int value)
+{
+    QByteArray bytes(2, '\0');
+    qToBigEndian(quint16(value), bytes.data());
+    return bytes;
+}
+
+// The JPEG as a camera writes it: an Exif segment right after the start marker,
+// holding a whole small JPEG of its own (the thumbnail, with its own scan and its own
+// end-of-image marker) that the second directory of the Exif data points to.
+QByteArray withThumbnail(const QByteArray& jpeg)
+{
+    const QByteArray thumbnail = encoded(sample().scaled(9, 5), "JPG");
+    const auto little = [](quint32 value, int size) {
+        QByteArray bytes(size, '\0');
+        for (int i = 0; i < size; ++i)
+            bytes[i] = char((value >> (8 * i)) & 0xFF);
+        return bytes;
+    };
+    // TIFF header, an empty first directory, then the thumbnail's directory: its
+    // offset (tag 0x0201) and length (tag 0x0202), both 32-bit numbers (type 4).
+    constexpr int firstDirectory = 8;
+    constexpr int thumbnailDirectory = firstDirectory + 2 + 4;
+    constexpr int thumbnailAt = thumbnailDirectory + 2 + 2 * 12 + 4;
+    QByteArray tiff = QByteArray("II*\0", 4) + little(firstDirectory, 4);
+    tiff += little(0, 2) + little(thumbnailDirectory, 4);
+    tiff += little(2, 2);
+    tiff += little(0x0201, 2) + little(4, 2) + little(1, 4) + little(thumbnailAt, 4);
+    tiff += little(0x0202, 2) + little(4, 2) + little(1, 4) + little(thumbnail.size(), 4);
+    tiff += little(0, 4) + thumbnail;
+    const QByteArray exif = QByteArray("Exif\0\0", 6) + tiff;
+    return jpeg.left(2) + "\xFF\xE1" + bigEndian16(2 + exif.size()) + exif + jpeg.mid(2);
 }
 
 // Captures what is written on standard error while alive.
@@ -112,6 +178,7 @@ private slots:
     void randomValuesStayInRange_data();
     void randomValuesStayInRange();
     void firstProblemSpreadsOverSeeds();
+    void windows1252MatchesTheCodePage();
     void pictures_data();
     void pictures();
     void storePictureCutShort();
@@ -173,6 +240,26 @@ void PlatformTest::firstProblemSpreadsOverSeeds()
     QVERIFY2(statistic < 600, qPrintable(QString::number(statistic)));
 }
 
+// Every byte reads as the code page has it, checked against the toolkit's own
+// converter: the curly quotes, dashes and letters of 0x80 to 0x9F above all.
+void PlatformTest::windows1252MatchesTheCodePage()
+{
+    QStringDecoder codePage("windows-1252", QStringDecoder::Flag::Stateless);
+    QVERIFY(codePage.isValid());
+    QByteArray bytes;
+    for (int byte = 0; byte < 256; ++byte)
+        bytes.append(char(byte));
+    const QString expected = codePage(bytes);
+    const QString read = ionora::fromWindows1252(bytes);
+    QCOMPARE(read.size(), 256);
+    for (int byte = 0; byte < 256; ++byte)
+        QVERIFY2(read[byte] == expected[byte],
+                 qPrintable(QStringLiteral("byte %1 reads U+%2, not U+%3")
+                                .arg(byte, 2, 16, QLatin1Char('0'))
+                                .arg(read[byte].unicode(), 4, 16, QLatin1Char('0'))
+                                .arg(expected[byte].unicode(), 4, 16, QLatin1Char('0'))));
+}
+
 void PlatformTest::pictures_data()
 {
     QTest::addColumn<QByteArray>("bytes");
@@ -195,6 +282,19 @@ void PlatformTest::pictures_data()
     qToLittleEndian(qint32(0x7FFFFFFF), huge.data() + 22);
     QTest::newRow("BMP declaring more pixels than any file holds") << huge << "Bad picture";
     QTest::newRow("JPEG cut short") << jpeg.left(jpeg.size() - 40) << "Bad picture";
+    // The thumbnail's scan and end marker come before the picture's own: neither may
+    // stand for the end of the picture.
+    const QByteArray camera = withThumbnail(jpeg);
+    QVERIFY(camera.indexOf("\xFF\xDA") < camera.lastIndexOf("\xFF\xDA"));
+    QTest::newRow("JPEG with a thumbnail") << camera << QString();
+    QTest::newRow("JPEG with a thumbnail, cut short in its scan")
+        << camera.left(camera.size() - 40) << "Bad picture";
+    const QByteArray core = coreHeaderBmp(sample());
+    QTest::newRow("BMP with the old core header") << core << QString();
+    QTest::newRow("BMP with the old core header, last row short")
+        << core.chopped(1) << "Bad picture";
+    QTest::newRow("BMP with the old core header, one row of 21")
+        << core.left(26 + 112 + 50) << "Bad picture";
     QTest::newRow("not a picture") << QByteArray("1151,lithium fluoride\r\n") << "Bad picture";
     QTest::newRow("empty file") << QByteArray() << "Bad picture";
 }

@@ -284,6 +284,17 @@ void RegistryTest::getKeyValue_data()
     QTest::addRow("no such key")
         << QByteArray("Windows Registry Editor Version 5.00\r\n[HKEY_LOCAL_MACHINE\\SOFTWARE]\r\n")
         << false << "";
+    // A path with a letter beyond ASCII, in each form the file may take.
+    const QString accented = QStringLiteral("/opt/caf\u00e9/hardinfo");
+    const QByteArray accentedLine = "\"PATH\"=\"" + accented.toUtf8() + '"';
+    QTest::addRow("accented path, UTF-8 as written here")
+        << toolFile(accentedLine) << true << accented;
+    QTest::addRow("accented path, UTF-16 as exported")
+        << utf16(QString::fromUtf8(toolFile(accentedLine))) << true << accented;
+    QTest::addRow("accented path, REGEDIT4 in the ANSI code page")
+        << toolFile("\"PATH\"=\"/opt/caf\xe9/hardinfo\"")
+               .replace("Windows Registry Editor Version 5.00", "REGEDIT4")
+        << true << accented;
     QTest::addRow("malformed value") << toolFile("\"PATH\"=\"/usr/bin/hardinfo") << false << "";
     QTest::addRow("empty registry") << QByteArray() << false << "";
 }

@@ -1,3 +1,4 @@
+#include "app/allwindows.h"
 #include "installfolder.h"
 #include "platform/appearance.h"
 #include "platform/picturebox.h"
@@ -43,7 +44,7 @@ public:
     Rig()
     {
         folder.write(QStringLiteral("agree.dat"), "yes\r\n");
-        startup = std::make_unique<Startup>(folder.path());
+        startup = std::make_unique<Startup>(folder.path(), allWindows());
         auto seeds = std::make_unique<CountingSeeds>();
         random = seeds.get();
         startup->module().random = std::move(seeds);

@@ -1,3 +1,4 @@
+#include "app/allwindows.h"
 #include "installfolder.h"
 #include "linkrecorder.h"
 #include "platform/appearance.h"
@@ -118,7 +119,7 @@ void AboutTest::init()
     m_folder = std::make_unique<InstallFolder>();
     m_folder->write("agree.dat", "yes\r\n");
     m_catcher = std::make_unique<ReportCatcher>();
-    m_startup = std::make_unique<Startup>(m_folder->path());
+    m_startup = std::make_unique<Startup>(m_folder->path(), allWindows());
     QVERIFY(m_startup->start());
     m_main = m_startup->mainWindow();
     QVERIFY(m_main);
@@ -407,7 +408,9 @@ void AboutTest::startSysInfo()
     QFETCH(QString, ran);
     QFETCH(QStringList, lookups);
 
-    const QString tools = m_folder->filePath("tools");
+    // The tools lie in a folder whose name is not all ASCII, as a school's folders may
+    // be named: the path read from the registry keeps its letters.
+    const QString tools = m_folder->filePath(QStringLiteral("outils-caf\u00e9"));
     const QString empty = m_folder->filePath("empty");
     QVERIFY(QDir().mkpath(tools) && QDir().mkpath(empty));
     writeTool(tools + "/first-tool", m_folder->filePath("first"));

@@ -1,3 +1,4 @@
+#include "app/allwindows.h"
 #include "installfolder.h"
 #include "platform/appearance.h"
 #include "platform/filereplacement.h"
@@ -373,7 +374,7 @@ void GateTest::firstFieldDecides()
     QFETCH(bool, gateShown);
     auto folder = folderWith(agree);
     ReportCatcher catcher;
-    Startup startup(folder->path());
+    Startup startup(folder->path(), allWindows());
     QVERIFY(startup.start());
     QCOMPARE(startup.gate()->isVisible(), gateShown);
     QCOMPARE(startup.mainWindow() != nullptr, !gateShown);
@@ -402,7 +403,7 @@ void GateTest::showsTheTerms()
     QCOMPARE(readLicense(folder->filePath("license.txt")), shown);
 
     ReportCatcher catcher;
-    Startup startup(folder->path());
+    Startup startup(folder->path(), allWindows());
     QVERIFY(startup.start());
     auto* text = control<QPlainTextEdit>(startup.gate(), "Text1");
     QCOMPARE(text->toPlainText(), QString(shown).replace("\r\n", "\n"));
@@ -412,7 +413,7 @@ void GateTest::layoutAndTexts()
 {
     auto folder = folderWith("no\r\n");
     ReportCatcher catcher;
-    Startup startup(folder->path());
+    Startup startup(folder->path(), allWindows());
     QVERIFY(startup.start());
     AgreeForm* gate = startup.gate();
     QCOMPARE(gate->objectName(), QStringLiteral("frmAgree"));
@@ -458,7 +459,7 @@ void GateTest::keysAndFrameDoNotLeave()
 {
     auto folder = folderWith("no\r\n");
     ReportCatcher catcher;
-    Startup startup(folder->path());
+    Startup startup(folder->path(), allWindows());
     QVERIFY(startup.start());
     AgreeForm* gate = startup.gate();
     control<QRadioButton>(gate, "Option1")->click();
@@ -508,7 +509,7 @@ void GateTest::tabKeysWalkTheFocusOrder()
     QFETCH(QStringList, focus);
     auto folder = folderWith("no\r\n");
     ReportCatcher catcher;
-    Startup startup(folder->path());
+    Startup startup(folder->path(), allWindows());
     QVERIFY(startup.start());
     AgreeForm* gate = startup.gate();
     QVERIFY(QTest::qWaitForWindowActive(gate));
@@ -537,7 +538,7 @@ void GateTest::acceptingRecordsYes()
     auto folder = folderWith("no\r\n");
     {
         ReportCatcher catcher;
-        Startup startup(folder->path());
+        Startup startup(folder->path(), allWindows());
         QVERIFY(startup.start());
         control<QRadioButton>(startup.gate(), "Option1")->click();
         control<QPushButton>(startup.gate(), "Command1")->click();
@@ -552,7 +553,7 @@ void GateTest::acceptingRecordsYes()
     }
     // The next start passes straight on.
     ReportCatcher catcher;
-    Startup again(folder->path());
+    Startup again(folder->path(), allWindows());
     QVERIFY(again.start());
     QVERIFY(!again.gate()->isVisible());
     QVERIFY(again.mainWindow());
@@ -579,7 +580,7 @@ void GateTest::leavingWithoutAccepting()
     QFETCH(QString, button);
     auto folder = folderWith("no\r\n");
     ReportCatcher catcher;
-    Startup startup(folder->path());
+    Startup startup(folder->path(), allWindows());
     QVERIFY(startup.start());
     if (!option.isEmpty())
         control<QRadioButton>(startup.gate(), qPrintable(option))->click();
@@ -594,7 +595,7 @@ void GateTest::typedTextIsIgnored()
 {
     auto folder = folderWith("no\r\n");
     ReportCatcher catcher;
-    Startup startup(folder->path());
+    Startup startup(folder->path(), allWindows());
     QVERIFY(startup.start());
     QTest::keyClicks(control<QPlainTextEdit>(startup.gate(), "Text1"), "my own terms");
     control<QRadioButton>(startup.gate(), "Option1")->click();
@@ -636,7 +637,7 @@ void GateTest::startFailures()
     if (!removed.isEmpty())
         folder->remove(removed);
     ReportCatcher catcher;
-    Startup startup(folder->path());
+    Startup startup(folder->path(), allWindows());
     QVERIFY(!startup.start());
     QVERIFY(catcher.runtimeError);
     QCOMPARE(catcher.runtimeError->failure(), failure);
@@ -707,7 +708,7 @@ void GateTest::failedWriteKeepsAgreement()
     const std::map<QString, int> errors{{"sync", EIO}, {"close", EDQUOT}, {"rename", EIO}};
 
     ReportCatcher catcher;
-    Startup startup(folder->path());
+    Startup startup(folder->path(), allWindows());
     QVERIFY(startup.start());
     QVERIFY(startup.gate()->isVisible());
     {
@@ -984,7 +985,7 @@ void GateTest::acceptanceOfEachUser()
 
     {
         ReportCatcher catcher;
-        Startup startup(folder->path());
+        Startup startup(folder->path(), allWindows());
         QVERIFY(startup.start());
         QCOMPARE(startup.gate()->isVisible(), gateShown);
         if (gateShown)
@@ -1002,7 +1003,7 @@ void GateTest::acceptanceOfEachUser()
 
     // From now on this user passes straight on.
     ReportCatcher catcher;
-    Startup again(folder->path());
+    Startup again(folder->path(), allWindows());
     QVERIFY(again.start());
     QVERIFY(!again.gate()->isVisible());
     QVERIFY(again.mainWindow());
@@ -1026,7 +1027,7 @@ void GateTest::unfinishedReplacementsRemoved()
         QSKIP("no way to keep this user from writing a folder here");
 
     ReportCatcher catcher;
-    Startup startup(folder->path());
+    Startup startup(folder->path(), allWindows());
     QVERIFY(startup.start());
     accept(startup.gate());
     QVERIFY(startup.mainWindow());

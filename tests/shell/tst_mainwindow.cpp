@@ -5,6 +5,7 @@
 #include "shell/childform.h"
 #include "shell/mainwindow.h"
 #include "shell/module1.h"
+#include "shell/shellwindows.h"
 #include "shell/startup.h"
 
 #include <QAbstractButton>
@@ -16,6 +17,7 @@
 #include <QMessageBox>
 #include <QPointer>
 #include <QProxyStyle>
+#include <QScrollBar>
 #include <QScreen>
 #include <QTest>
 #include <QTimer>
@@ -56,6 +58,20 @@ public:
     }
 };
 
+// A child window that opens in the normal state, without control box or maximize
+// button, and with no place of its own, as the resources window does.
+class NormalForm : public ChildForm {
+public:
+    explicit NormalForm(Shell& shell)
+        : ChildForm(shell, QStringLiteral("Form5"), QStringLiteral("Normal"), Frame::NoControlBox,
+                    Opening::Normal)
+    {
+        auto* label = new QLabel(QStringLiteral("links"), this);
+        label->setGeometry(20, 20, 280, 180);
+        addMenuCommand(QStringLiteral("mnuExit"), QStringLiteral("Exit"), [this] { closeForm(); });
+    }
+};
+
 // A child window whose load fails.
 class BrokenForm : public ChildForm {
 public:
@@ -74,6 +90,7 @@ WindowRegistry probeWindows()
     registry.add(QStringLiteral("Form7"), [](Shell& shell) { return new ProbeForm(shell); });
     registry.add(QStringLiteral("Form3"), [](Shell& shell) { return new BoxedForm(shell); });
     registry.add(QStringLiteral("Form1"), [](Shell& shell) { return new BrokenForm(shell); });
+    registry.add(QStringLiteral("Form5"), [](Shell& shell) { return new NormalForm(shell); });
     return registry;
 }
 
@@ -154,6 +171,13 @@ private slots:
     void titleFollowsActiveChild();
     void childStatesLeaveNoStubs();
     void restoredMainWindowFitsScreen();
+    void maximizedWindowComesBackMaximized_data();
+    void maximizedWindowComesBackMaximized();
+    void windowWithoutMaximizeButtonStaysNormal_data();
+    void windowWithoutMaximizeButtonStaysNormal();
+    void builderTakesOnMaximizedState();
+    void normalWindowOpensAtDefaultPlace();
+    void workAreaScrollsToChildren();
     void messageBoxHasNoIcons();
     void brokenCatalogueSaysWhere_data();
     void brokenCatalogueSaysWhere();
@@ -442,6 +466,209 @@ void MainWindowTest::restoredMainWindowFitsScreen()
     m_main->showMaximized();
     m_main->showNormal();
     QCOMPARE(m_main->frameGeometry(), frame);
+}
+
+namespace {
+
+// Ways in which the welcome screen stops being the maximized active child.
+enum class LeaveWelcome {
+    BuilderRestoredThenClosed,
+    BuilderMovedPastTheCornerThenClosed,
+    BuilderMinimizedThenClosed,
+    AreaCascaded,
+};
+
+} // namespace
+
+void MainWindowTest::maximizedWindowComesBackMaximized_data()
+{
+    QTest::addColumn<LeaveWelcome>("leave");
+    QTest::newRow("builder restored, then its Exit") << LeaveWelcome::BuilderRestoredThenClosed;
+    QTest::newRow("builder restored and moved past the corner, then its Exit")
+        << LeaveWelcome::BuilderMovedPastTheCornerThenClosed;
+    QTest::newRow("builder minimized, then closed") << LeaveWelcome::BuilderMinimizedThenClosed;
+    QTest::newRow("every child cascaded, so restored") << LeaveWelcome::AreaCascaded;
+}
+
+// A window that opens maximized and has no control box offers no way back to the
+// maximized state; whenever it becomes active it is maximized again.
+void MainWindowTest::maximizedWindowComesBackMaximized()
+{
+    QFETCH(LeaveWelcome, leave);
+    QMdiSubWindow* welcome = subWindow(m_main, "frmWelcome");
+    switch (leave) {
+    case LeaveWelcome::BuilderRestoredThenClosed:
+        QVERIFY(choose(m_main, "xform3"));
+        subWindow(m_main, "Form3")->showNormal();
+        QVERIFY(choose(m_main, "xForm3"));
+        break;
+    case LeaveWelcome::BuilderMovedPastTheCornerThenClosed: {
+        QVERIFY(choose(m_main, "xform3"));
+        QMdiSubWindow* boxed = subWindow(m_main, "Form3");
+        boxed->showNormal();
+        const QSize work = m_main->mdiArea()->viewport()->size();
+        boxed->move(work.width() - 100, work.height() - 100);
+        QVERIFY(choose(m_main, "xForm3"));
+        break;
+    }
+    case LeaveWelcome::BuilderMinimizedThenClosed:
+        QVERIFY(choose(m_main, "xform3"));
+        subWindow(m_main, "Form3")->showMinimized();
+        m_main->closeChild("Form3");
+        break;
+    case LeaveWelcome::AreaCascaded:
+        QVERIFY(choose(m_main, "xform7"));
+        m_main->mdiArea()->cascadeSubWindows();
+        m_main->mdiArea()->setActiveSubWindow(welcome);
+        break;
+    }
+    QTRY_COMPARE(activeName(m_main), QStringLiteral("frmWelcome"));
+    QVERIFY(welcome->isMaximized());
+    // It fills the whole work area, with no scroll bars beside it.
+    QMdiArea* area = m_main->mdiArea();
+    QTRY_VERIFY(!area->horizontalScrollBar()->isVisible() &&
+                !area->verticalScrollBar()->isVisible());
+    QTRY_COMPARE(welcome->geometry(), area->viewport()->rect());
+    QCOMPARE(area->viewport()->size(), area->maximumViewportSize());
+    QCOMPARE(stubs(m_main), QStringList());
+    QCOMPARE(m_main->windowTitle(), QStringLiteral("Ionora - [Welcome]"));
+    QCOMPARE(m_main->menuBar()->actions(), m_main->mainMenuCommands());
+}
+
+namespace {
+
+// Ways in which a window without maximize button becomes active beside a
+// maximized child.
+enum class ReachNormal {
+    ClosingTheMaximized,
+    WindowSwitch,
+};
+
+} // namespace
+
+void MainWindowTest::windowWithoutMaximizeButtonStaysNormal_data()
+{
+    QTest::addColumn<QString>("form");
+    QTest::addColumn<ReachNormal>("reach");
+    QTest::addColumn<QString>("title");
+    QTest::newRow("About, left active when the maximized child closes")
+        << "frmAbout" << ReachNormal::ClosingTheMaximized << "About Ionora";
+    QTest::newRow("About, reached by the window switch")
+        << "frmAbout" << ReachNormal::WindowSwitch << "About Ionora";
+    QTest::newRow("resources, left active when the maximized child closes")
+        << "Form5" << ReachNormal::ClosingTheMaximized << "Normal";
+    QTest::newRow("resources, reached by the window switch")
+        << "Form5" << ReachNormal::WindowSwitch << "Normal";
+}
+
+// A window without maximize button never shows maximized, however it becomes
+// active; the maximized child beside it stays maximized, and the main window's
+// caption is the application title alone.
+void MainWindowTest::windowWithoutMaximizeButtonStaysNormal()
+{
+    QFETCH(QString, form);
+    QFETCH(ReachNormal, reach);
+    QFETCH(QString, title);
+    m_main->openChild(form);
+    QMdiSubWindow* normal = subWindow(m_main, form);
+    QVERIFY(normal);
+    QCOMPARE(normal->widget()->windowTitle(), title);
+    const QRect placed = normal->geometry();
+
+    m_main->openChild("Form7");
+    QMdiSubWindow* probe = subWindow(m_main, "Form7");
+    QVERIFY(probe->isMaximized());
+    QMdiSubWindow* other = nullptr; // a maximized child that stays open
+    switch (reach) {
+    case ReachNormal::ClosingTheMaximized:
+        QVERIFY(choose(m_main, "xForm7"));
+        break;
+    case ReachNormal::WindowSwitch:
+        other = probe;
+        m_main->mdiArea()->activatePreviousSubWindow();
+        break;
+    }
+    QTRY_COMPARE(activeName(m_main), form);
+    QVERIFY(!normal->isMaximized());
+    QCOMPARE(normal->geometry(), placed);
+    if (other)
+        QVERIFY(other->isMaximized());
+    QCOMPARE(m_main->windowTitle(), QStringLiteral("Ionora"));
+    QCOMPARE(stubs(m_main), QStringList());
+}
+
+// The builder has a maximize button: reached from a maximized child, it shows
+// maximized as well, as any window of a multiple-document frame does.
+void MainWindowTest::builderTakesOnMaximizedState()
+{
+    QVERIFY(choose(m_main, "xform3"));
+    QMdiSubWindow* boxed = subWindow(m_main, "Form3");
+    boxed->showNormal();
+    QMdiSubWindow* welcome = subWindow(m_main, "frmWelcome");
+    m_main->mdiArea()->setActiveSubWindow(welcome);
+    QVERIFY(welcome->isMaximized());
+    QVERIFY(!boxed->isMaximized());
+
+    m_main->mdiArea()->setActiveSubWindow(boxed);
+    QVERIFY(boxed->isMaximized());
+    QCOMPARE(m_main->windowTitle(), QStringLiteral("Ionora - [Boxed]"));
+}
+
+// A window in the normal state with no place of its own opens at the platform's
+// default place: the top-left corner of the work area, and the next one a title
+// bar further down and right, so the first one's caption stays in sight. A window
+// that opens maximized is restored to its default place, which it keeps taken
+// while it can be restored.
+void MainWindowTest::normalWindowOpensAtDefaultPlace()
+{
+    m_main->openChild("Form5");
+    QMdiSubWindow* first = subWindow(m_main, "Form5");
+    QCOMPARE(first->pos(), QPoint(0, 0));
+
+    m_main->openChild("frmAbout");
+    const int step = subWindow(m_main, "frmAbout")->y();
+    QCOMPARE(subWindow(m_main, "frmAbout")->pos(), QPoint(step, step));
+    const int firstTitleBottom = first->widget()->mapTo(first, QPoint(0, 0)).y();
+    QVERIFY2(step > 0 && step <= firstTitleBottom, qPrintable(QString::number(step)));
+
+    // The corner is free again once its window has closed.
+    m_main->closeChild("Form5");
+    QTRY_COMPARE(subWindow(m_main, "Form5"), nullptr);
+    m_main->openChild("Form3");
+    QMdiSubWindow* boxed = subWindow(m_main, "Form3");
+    QVERIFY(boxed->isMaximized());
+    boxed->showNormal();
+    QCOMPARE(boxed->pos(), QPoint(0, 0));
+
+    boxed->showMaximized();
+    m_main->openChild("Form5");
+    QCOMPARE(subWindow(m_main, "Form5")->pos(), QPoint(2 * step, 2 * step));
+    QVERIFY(m_main->mdiArea()->viewport()->rect().contains(subWindow(m_main, "Form5")->geometry()));
+}
+
+// Restored to a smaller size, the main window's work area gets scroll bars that
+// reach a child lying beyond its lower right edge.
+void MainWindowTest::workAreaScrollsToChildren()
+{
+    m_main->openChild("Form5");
+    QMdiSubWindow* normal = subWindow(m_main, "Form5");
+    QMdiArea* area = m_main->mdiArea();
+    const QSize work = area->viewport()->size();
+    normal->move(work.width() - 100, work.height() - 100);
+    QTRY_VERIFY(area->horizontalScrollBar()->isVisible());
+    QVERIFY(area->verticalScrollBar()->isVisible());
+    QVERIFY(!area->viewport()->rect().contains(normal->geometry()));
+
+    area->horizontalScrollBar()->setValue(area->horizontalScrollBar()->maximum());
+    area->verticalScrollBar()->setValue(area->verticalScrollBar()->maximum());
+    QVERIFY2(area->viewport()->rect().contains(normal->geometry()),
+             qPrintable(QStringLiteral("%1,%2 %3x%4 in %5x%6")
+                            .arg(normal->x())
+                            .arg(normal->y())
+                            .arg(normal->width())
+                            .arg(normal->height())
+                            .arg(area->viewport()->width())
+                            .arg(area->viewport()->height())));
 }
 
 // A message box is its text and a plain OK, even where the desktop's style puts

@@ -31,7 +31,7 @@ QColor categoryColour(ElementCategory category)
     return Qt::white;
 }
 
-QImage paintElementCell(const Element& element)
+CellFace elementCellFace(const Element& element)
 {
     CellFace face;
     face.number = QString::number(element.number);
@@ -40,7 +40,12 @@ QImage paintElementCell(const Element& element)
     face.background = categoryColour(element.category);
     face.border = face.background.darker(170);
     face.ink = QColor(0x1A, 0x1A, 0x1A);
-    return face.paint();
+    return face;
+}
+
+QImage paintElementCell(const Element& element)
+{
+    return elementCellFace(element).paint();
 }
 
 } // namespace ionora::datagen

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "element.h"
+#include "periodic/cellface.h"
 
 #include <QColor>
 #include <QImage>
@@ -12,7 +13,9 @@ namespace ionora::datagen {
 // apart.
 QColor categoryColour(ElementCategory category);
 
-// An element's cell picture: dark text on its category's ground, a darker border.
+// An element's cell: its number, its symbol and its weight (a mass number in
+// brackets), dark on its category's ground inside a darker border.
+CellFace elementCellFace(const Element& element);
 QImage paintElementCell(const Element& element);
 
 } // namespace ionora::datagen

@@ -1,11 +1,29 @@
 // ionora_icons <folder>: draws the program's desktop icon at every size into
-// <folder>/<size>x<size>/apps/ionora.png, the layout of an icon theme.
+// <folder>/<size>x<size>/apps/ionora.png, and the scalable one into
+// <folder>/scalable/apps/ionora.svg: the layout of an icon theme.
 
 #include "iconpainter.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QGuiApplication>
+#include <QSaveFile>
 #include <cstdio>
+
+namespace {
+
+bool writeIcon(const QString& folder, const QString& name, const QByteArray& bytes)
+{
+    QSaveFile file(folder + QLatin1Char('/') + name);
+    if (QDir().mkpath(folder) && file.open(QIODevice::WriteOnly) &&
+        file.write(bytes) == bytes.size() && file.commit())
+        return true;
+    std::fprintf(stderr, "ionora_icons: cannot write %s: %s\n", qPrintable(file.fileName()),
+                 qPrintable(file.errorString()));
+    return false;
+}
+
+} // namespace
 
 int main(int argc, char* argv[])
 {
@@ -17,14 +35,18 @@ int main(int argc, char* argv[])
         std::fprintf(stderr, "usage: ionora_icons <folder>\n");
         return 2;
     }
+    const QString theme = arguments[1];
     for (const int size : ionora::datagen::IconPainter::Sizes) {
-        const QString folder = QStringLiteral("%1/%2x%2/apps").arg(arguments[1]).arg(size);
-        const QString path = folder + QStringLiteral("/ionora.png");
-        if (!QDir().mkpath(folder) ||
-            !ionora::datagen::IconPainter::paint(size).save(path, "PNG")) {
-            std::fprintf(stderr, "ionora_icons: cannot write %s\n", qPrintable(path));
+        QByteArray png;
+        QBuffer buffer(&png);
+        buffer.open(QIODevice::WriteOnly);
+        ionora::datagen::IconPainter::paint(size).save(&buffer, "PNG");
+        if (!writeIcon(QStringLiteral("%1/%2x%2/apps").arg(theme).arg(size),
+                       QStringLiteral("ionora.png"), png))
             return 1;
-        }
     }
-    return 0;
+    return writeIcon(theme + QStringLiteral("/scalable/apps"), QStringLiteral("ionora.svg"),
+                     ionora::datagen::IconPainter::scalable())
+               ? 0
+               : 1;
 }

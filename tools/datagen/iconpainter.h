@@ -1,7 +1,10 @@
 #pragma once
 
+#include <QByteArray>
 #include <QImage>
 #include <array>
+
+class QPainter;
 
 namespace ionora::datagen {
 
@@ -10,9 +13,16 @@ namespace ionora::datagen {
 // lines as wide as suits it, rather than scaled from a larger picture.
 class IconPainter {
 public:
-    static constexpr std::array<int, 4> Sizes{48, 64, 128, 256};
+    // The small sizes are those of menus, panels and file lists.
+    static constexpr std::array<int, 8> Sizes{16, 22, 24, 32, 48, 64, 128, 256};
 
     static QImage paint(int size);
+
+    // The scalable icon, for the sizes between and above: the largest drawing as SVG.
+    static QByteArray scalable();
+
+private:
+    static void draw(QPainter& painter, int size);
 };
 
 } // namespace ionora::datagen

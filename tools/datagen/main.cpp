@@ -11,18 +11,30 @@ int main(int argc, char* argv[])
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
-    QCoreApplication::setApplicationName(QStringLiteral("ionora_datagen"));
+    QCoreApplication::setApplicationName(QStringLiteral("ionora-datagen"));
 
+    // A teacher meets this text before anything else: it says what is read, what is
+    // written and what is left alone.
     QCommandLineParser parser;
-    parser.setApplicationDescription(
-        QStringLiteral("Makes Ionora's installation data (catalogue, periodic table, pictures, "
-                       "terms of use) from the sources in the data folder."));
+    parser.setApplicationDescription(QStringLiteral(
+        "Makes Ionora's installation data from its sources: reads ions.csv, elements.csv,\n"
+        "license.txt and registry.reg in the data folder and writes into the install folder\n"
+        "the compound catalogue (productsA.dat, elementsA.txt, elementsB.txt and the\n"
+        "teachers' listing catalogue.tsv), the periodic table (elements.dat, elements2.dat,\n"
+        "elements.tsv), every picture (Store/, Pictures/, logo.bmp, logosmall.bmp), the\n"
+        "terms of use (license.txt), agree.dat holding \"no\", and registry.reg.\n"
+        "Pictures in Store/ and Pictures/ that the sources no longer name are removed;\n"
+        "the program and other files in the folder are left as they are.\n"
+        "Every source is checked before anything is written: a bad row is reported with\n"
+        "its file and line, and the install folder is left untouched.\n"
+        "The shipped sources are installed in share/ionora beside lib/ionora\n"
+        "(/usr/share/ionora from the package): copy them to edit them."));
     parser.addHelpOption();
     parser.addPositionalArgument(
         QStringLiteral("data"),
         QStringLiteral("folder of ions.csv, elements.csv, license.txt and registry.reg"));
     parser.addPositionalArgument(QStringLiteral("install"),
-                                 QStringLiteral("install folder to write"));
+                                 QStringLiteral("install folder to write (made if missing)"));
     parser.process(app);
     const QStringList folders = parser.positionalArguments();
     if (folders.size() != 2) {
@@ -33,7 +45,7 @@ int main(int argc, char* argv[])
     try {
         ionora::datagen::generate(folders[0], folders[1]);
     } catch (const ionora::datagen::SourceError& error) {
-        std::fprintf(stderr, "ionora_datagen: %s\n", qPrintable(error.message()));
+        std::fprintf(stderr, "ionora-datagen: %s\n", qPrintable(error.message()));
         return 1;
     }
     return 0;

@@ -1,3 +1,4 @@
+#include "app/allwindows.h"
 #include "installfolder.h"
 #include "platform/appearance.h"
 #include "reportcatcher.h"
@@ -73,7 +74,7 @@ int main(int argc, char* argv[])
         test::InstallFolder folder;
         folder.write(QStringLiteral("agree.dat"), scene.termsAccepted ? "yes\r\n" : "no\r\n");
         test::ReportCatcher catcher;
-        Startup startup(folder.path());
+        Startup startup(folder.path(), allWindows());
         startup.start();
         if (startup.mainWindow()) {
             startup.mainWindow()->showNormal();

@@ -1,0 +1,22 @@
+#include "allwindows.h"
+
+#include "builder/builderwindows.h"
+#include "info/infowindows.h"
+#include "periodic/periodicwindows.h"
+#include "selftest/selftestwindows.h"
+#include "shell/shellwindows.h"
+
+namespace ionora {
+
+WindowRegistry allWindows()
+{
+    WindowRegistry registry;
+    registerShellWindows(registry);
+    registerBuilderWindows(registry);
+    registerSelfTestWindows(registry);
+    registerPeriodicWindows(registry);
+    registerInfoWindows(registry);
+    return registry;
+}
+
+} // namespace ionora

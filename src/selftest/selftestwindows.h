@@ -1,0 +1,10 @@
+#pragma once
+
+namespace ionora {
+
+class WindowRegistry;
+
+// Adds this subsystem's child windows to the registry, each under its form name.
+void registerSelfTestWindows(WindowRegistry& registry);
+
+} // namespace ionora
