@@ -57,7 +57,7 @@ static void BM_GateShownWithOneLineLicence(benchmark::State& state, bool words)
     const QByteArray line = word.repeated(5 * 1024 * 1024 / word.size());
     folder.write(QStringLiteral("license.txt"), line + "\r\n");
     for (auto _ : state) {
-        ionora::Startup startup(folder.path());
+        ionora::Startup startup(folder.path(), ionora::allWindows());
         startup.start();
         QApplication::processEvents();
         if (!startup.gate() || !startup.gate()->isVisible()) {

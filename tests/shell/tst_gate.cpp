@@ -767,7 +767,7 @@ void GateTest::folderCannotBeMade()
     const QByteArray oldHome = qgetenv("HOME");
     auto install = folderWith("no\r\n");
     ReportCatcher catcher;
-    Startup startup(install->path());
+    Startup startup(install->path(), allWindows());
     QVERIFY(startup.start());
     {
         ReadOnlyFolder readOnlyInstall(install->path());
@@ -865,7 +865,7 @@ void GateTest::acceptanceThroughLink()
         if (!readOnly.holds())
             QSKIP("no way to keep this user from writing a folder here");
         ReportCatcher catcher;
-        Startup startup(folder->path());
+        Startup startup(folder->path(), allWindows());
         QVERIFY(startup.start());
         QVERIFY(startup.gate()->isVisible());
         accept(startup.gate());
@@ -931,7 +931,7 @@ void GateTest::longLinesShownInParts()
     auto folder = folderWith("no\r\n", terms.toLatin1());
     QCOMPARE(readLicense(folder->filePath("license.txt")), shown);
     ReportCatcher catcher;
-    Startup startup(folder->path());
+    Startup startup(folder->path(), allWindows());
     QVERIFY(startup.start());
     QTextDocument* document = control<QPlainTextEdit>(startup.gate(), "Text1")->document();
     QList<int> blocks;
