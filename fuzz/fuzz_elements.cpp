@@ -26,14 +26,15 @@ namespace {
 
 using Record = std::array<std::string, 4>;
 
-// The pictures a record may name: those the generated Pictures folder holds, by stem.
+// The pictures a record may name: those the generated Pictures folder holds, by stem in
+// any letter case (kept case-folded).
 QSet<QString> pictureStems()
 {
     QSet<QString> stems;
     const QStringList files = QDir(QStringLiteral(IONORA_GENERATED_DIR "/Pictures"))
                                   .entryList({QStringLiteral("*2.bmp")}, QDir::Files);
     for (const QString& file : files)
-        stems.insert(file.chopped(5));
+        stems.insert(file.chopped(5).toCaseFolded());
     require(!stems.isEmpty(), "the generated pictures are there");
     return stems;
 }
@@ -70,7 +71,8 @@ bool expectRecords(const std::optional<std::string>& file, std::vector<Record>& 
                 return false;
             record[field] = read.text;
         }
-        if (!stems.contains(decoded(record[2])) || !isCellNumber(decoded(record[0])))
+        if (!stems.contains(decoded(record[2]).toCaseFolded()) ||
+            !isCellNumber(decoded(record[0])))
             return false;
         records.push_back(record);
     }

@@ -41,3 +41,24 @@ static void BM_ReadElementTable(benchmark::State& state)
         benchmark::DoNotOptimize(ionora::ElementTable::read(program.folder.path(), ratio));
 }
 BENCHMARK(BM_ReadElementTable)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
+
+// "Periodic Table" with elements.dat naming a picture by a 10 MB name: the file read,
+// the name refused and the run-time error's message made (caught, not shown).
+static void BM_TenMegabytePictureNameRefused(benchmark::State& state)
+{
+    ionora::test::StartedProgram program([](const ionora::test::InstallFolder& folder) {
+        folder.write(QStringLiteral("elements.dat"),
+                     "1,a," + QByteArray(10 * 1024 * 1024, 's') + ",x\r\n");
+    });
+    for (auto _ : state) {
+        program.catcher.runtimeError.reset();
+        program.choose("mnuStart");
+        QApplication::processEvents();
+        if (!program.catcher.runtimeError ||
+            program.catcher.runtimeError->failure() != QLatin1String("Bad file name")) {
+            state.SkipWithError("the name was not refused");
+            break;
+        }
+    }
+}
+BENCHMARK(BM_TenMegabytePictureNameRefused)->Unit(benchmark::kMillisecond);

@@ -2,6 +2,7 @@
 #include "installfolder.h"
 #include "platform/appearance.h"
 #include "reportcatcher.h"
+#include "shell/agreeform.h"
 #include "shell/mainwindow.h"
 #include "shell/startup.h"
 
@@ -45,6 +46,29 @@ static void BM_StartupToWelcomeShown(benchmark::State& state)
     }
 }
 BENCHMARK(BM_StartupToWelcomeShown)->Unit(benchmark::kMillisecond);
+
+// The gate shown with a licence of one 5 MB line, without a blank (the text box's
+// worst case) or of words, from its files read to the window shown and painted.
+static void BM_GateShownWithOneLineLicence(benchmark::State& state, bool words)
+{
+    const ionora::test::InstallFolder folder;
+    folder.write(QStringLiteral("agree.dat"), "no\r\n");
+    const QByteArray word = words ? QByteArrayLiteral("terms ") : QByteArrayLiteral("t");
+    const QByteArray line = word.repeated(5 * 1024 * 1024 / word.size());
+    folder.write(QStringLiteral("license.txt"), line + "\r\n");
+    for (auto _ : state) {
+        ionora::Startup startup(folder.path(), ionora::allWindows());
+        startup.start();
+        QApplication::processEvents();
+        if (!startup.gate() || !startup.gate()->isVisible()) {
+            state.SkipWithError("the gate was not shown");
+            break;
+        }
+        benchmark::DoNotOptimize(startup.gate()->grab());
+    }
+}
+BENCHMARK_CAPTURE(BM_GateShownWithOneLineLicence, no_blanks, false)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_GateShownWithOneLineLicence, words, true)->Unit(benchmark::kMillisecond);
 
 // The same two start-ups as whole new processes, as a person starting the program
 // meets them: process start, platform and font set-up included.

@@ -15,6 +15,28 @@ const QString anionsFile = QStringLiteral("elementsB.txt");
 
 } // namespace
 
+namespace {
+
+// No file system takes a name longer than 255 bytes.
+constexpr qsizetype longestName = 255;
+
+} // namespace
+
+QString pictureFileName(const QString& prefix, const QString& text, const QString& suffix)
+{
+    // A text of more characters than a name can have is refused by its length alone:
+    // what follows those characters is never copied, nor quoted in the message.
+    QString name = prefix;
+    name += QStringView(text).left(longestName + 1);
+    return name + suffix;
+}
+
+bool isPictureFileName(const QString& fileName, const QString& text)
+{
+    return text.size() <= longestName && fileName.size() <= longestName &&
+           isSafeFileNamePart(text) && fileName.toUtf8().size() <= longestName;
+}
+
 bool isSafeFileNamePart(const QString& text)
 {
     if (text.contains(QStringLiteral("..")))
@@ -88,11 +110,10 @@ std::optional<QString> Catalogue::FindProductName(const QString& key) const
 
 QString Catalogue::StorePicturePath(const QString& prefix, const QString& text) const
 {
-    const QString fileName = prefix + text + QStringLiteral(".bmp");
+    const QString fileName = pictureFileName(prefix, text, QStringLiteral(".bmp"));
     const QString store = dataPath(QStringLiteral("Store"));
-    // No file system takes a name longer than 255 bytes.
-    if (!isSafeFileNamePart(text) || fileName.toUtf8().size() > 255)
-        throw RuntimeError(QStringLiteral("Bad file name"), store, fileName);
+    if (!isPictureFileName(fileName, text))
+        throw RuntimeError(QStringLiteral("Bad file name"), store, quotedField(fileName));
     return store + QLatin1Char('/') + fileName;
 }
 

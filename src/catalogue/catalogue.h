@@ -13,6 +13,14 @@ namespace ionora {
 // name cannot hold.
 bool isSafeFileNamePart(const QString& text);
 
+// The file name of a picture: text (a code, key or stem) between its fixed prefix and
+// suffix, as far as a file name can reach (a longer text is cut, and refused below).
+QString pictureFileName(const QString& prefix, const QString& text, const QString& suffix);
+
+// True when fileName, made from text by pictureFileName, can be a picture's file name:
+// text is a safe part (above) and the whole name takes no more than 255 bytes.
+bool isPictureFileName(const QString& fileName, const QString& text);
+
 // The compound catalogue: the product records of productsA.dat and the ion codes of
 // elementsA.txt (cations) and elementsB.txt (anions and radicals), read from the
 // install folder. Tables are used from index 1; index 0 is never written.

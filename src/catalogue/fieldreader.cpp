@@ -1,9 +1,8 @@
 #include "fieldreader.h"
 
 #include "platform/codepage.h"
+#include "platform/datafile.h"
 #include "platform/runtimeerror.h"
-
-#include <QFile>
 
 namespace ionora {
 
@@ -20,20 +19,16 @@ bool isLineEnd(char c)
 
 } // namespace
 
-FieldReader::FieldReader(QString path)
-    : m_path(std::move(path))
+FieldReader::FieldReader(const QString& path)
 {
-    QFile file(m_path);
-    if (!file.exists())
-        throw RuntimeError(QStringLiteral("File not found"), m_path);
-    if (!file.open(QIODevice::ReadOnly))
-        throw RuntimeError(QStringLiteral("Cannot read file"), m_path, file.errorString());
-    m_data = file.readAll();
+    DataFile file = readDataFile(path);
+    m_path = std::move(file.path);
+    m_data = std::move(file.bytes);
     // Found once, so that the end test before each record costs nothing however many
     // blank lines follow.
     m_contentEnd = m_data.size();
     while (m_contentEnd > 0 &&
-           (isBlank(m_data[m_contentEnd - 1]) || isLineEnd(m_data[m_contentEnd - 1])))
+           (isBlank(m_data.at(m_contentEnd - 1)) || isLineEnd(m_data.at(m_contentEnd - 1))))
         --m_contentEnd;
 }
 
@@ -44,12 +39,12 @@ bool FieldReader::atEnd() const
 
 bool FieldReader::atLineEnd() const
 {
-    return m_pos < m_data.size() && isLineEnd(m_data[m_pos]);
+    return m_pos < m_data.size() && isLineEnd(m_data.at(m_pos));
 }
 
 void FieldReader::skipLineEnd()
 {
-    if (m_data[m_pos] == '\r' && m_pos + 1 < m_data.size() && m_data[m_pos + 1] == '\n')
+    if (m_data.at(m_pos) == '\r' && m_pos + 1 < m_data.size() && m_data.at(m_pos + 1) == '\n')
         ++m_pos;
     ++m_pos;
     ++m_line;
@@ -57,7 +52,7 @@ void FieldReader::skipLineEnd()
 
 void FieldReader::skipBlanks()
 {
-    while (m_pos < m_data.size() && isBlank(m_data[m_pos]))
+    while (m_pos < m_data.size() && isBlank(m_data.at(m_pos)))
         ++m_pos;
 }
 
@@ -70,7 +65,7 @@ QString FieldReader::readField()
     skipBlanks();
     qsizetype start = m_pos;
     qsizetype end = m_pos;
-    if (m_pos < m_data.size() && m_data[m_pos] == '"') {
+    if (m_pos < m_data.size() && m_data.at(m_pos) == '"') {
         const qsizetype close = m_data.indexOf('"', m_pos + 1);
         if (close < 0)
             throw RuntimeError(QStringLiteral("Bad record"), m_path,
@@ -78,25 +73,25 @@ QString FieldReader::readField()
         start = m_pos + 1;
         end = close;
         for (qsizetype i = start; i < end; ++i) {
-            if (m_data[i] == '\n' || (m_data[i] == '\r' && (i + 1 == end || m_data[i + 1] != '\n')))
+            if (m_data.at(i) == '\n' || (m_data.at(i) == '\r' && (i + 1 == end || m_data.at(i + 1) != '\n')))
                 ++m_line;
         }
         m_pos = close + 1;
         // Whatever stands between the closing quote and the separator is not part
         // of the field.
-        while (m_pos < m_data.size() && m_data[m_pos] != ',' && !isLineEnd(m_data[m_pos]))
+        while (m_pos < m_data.size() && m_data.at(m_pos) != ',' && !isLineEnd(m_data.at(m_pos)))
             ++m_pos;
     } else {
-        while (m_pos < m_data.size() && m_data[m_pos] != ',' && !isLineEnd(m_data[m_pos]))
+        while (m_pos < m_data.size() && m_data.at(m_pos) != ',' && !isLineEnd(m_data.at(m_pos)))
             ++m_pos;
         end = m_pos;
-        while (end > start && isBlank(m_data[end - 1]))
+        while (end > start && isBlank(m_data.at(end - 1)))
             --end;
     }
 
     m_fieldFollows = false;
     if (m_pos < m_data.size()) {
-        if (m_data[m_pos] == ',') {
+        if (m_data.at(m_pos) == ',') {
             ++m_pos;
             m_fieldFollows = true;
         } else {
@@ -112,7 +107,7 @@ QString FieldReader::readLine()
         throw RuntimeError(QStringLiteral("Input past end of file"), m_path,
                            QStringLiteral("line %1").arg(m_line));
     const qsizetype start = m_pos;
-    while (m_pos < m_data.size() && !isLineEnd(m_data[m_pos]))
+    while (m_pos < m_data.size() && !isLineEnd(m_data.at(m_pos)))
         ++m_pos;
     const qsizetype end = m_pos;
     m_fieldFollows = false;

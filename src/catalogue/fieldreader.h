@@ -13,13 +13,17 @@ namespace ionora {
 // Windows-1252 code page.
 class FieldReader {
 public:
-    // Opens and reads the file; a missing or unreadable file is a run-time error.
-    explicit FieldReader(QString path);
+    // Finds and reads the file (see readDataFile); a missing or unreadable file is a
+    // run-time error.
+    explicit FieldReader(const QString& path);
 
     // True when nothing but blank lines is left: a file saved with empty lines after
     // its last record ends there. A comma always announces one more field, so a line
     // that ends in a comma holds an empty last field, at the end of the file as anywhere.
     bool atEnd() const;
+
+    // The file's size in bytes.
+    qsizetype size() const { return m_data.size(); }
 
     // True when not a single byte is left.
     bool atEndOfFile() const { return m_pos >= m_data.size(); }
@@ -31,6 +35,7 @@ public:
     // The next whole line, without its line end.
     QString readLine();
 
+    // The file read: the path given, or the file that differs from it only in letter case.
     const QString& path() const { return m_path; }
 
 private:

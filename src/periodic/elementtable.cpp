@@ -30,9 +30,9 @@ int cellNumberOf(const QString& field, const QString& file, int record)
     if (!digits.match(field).hasMatch() || field.toInt() > ElementTable::LastCell)
         throw RuntimeError(
             QStringLiteral("Bad record"), file,
-            recordDetail(record, QStringLiteral("cell number \"%1\" is not a whole number "
+            recordDetail(record, QStringLiteral("cell number %1 is not a whole number "
                                                 "from 0 to %2")
-                                     .arg(field)
+                                     .arg(quotedField(field))
                                      .arg(ElementTable::LastCell)));
     return field.toInt();
 }
@@ -80,10 +80,11 @@ void readRecords(ElementTable& table, const QString& installFolder, const QStrin
 
 QString elementPicturePath(const QString& installFolder, const QString& stem)
 {
-    const QString fileName = stem + QStringLiteral("2.bmp");
-    if (!isSafeFileNamePart(stem))
-        throw RuntimeError(QStringLiteral("Bad file name"), fileName);
-    return QDir(installFolder).filePath(QStringLiteral("Pictures/") + fileName);
+    const QString pictures = QDir(installFolder).filePath(QStringLiteral("Pictures"));
+    const QString fileName = pictureFileName(QString(), stem, QStringLiteral("2.bmp"));
+    if (!isPictureFileName(fileName, stem))
+        throw RuntimeError(QStringLiteral("Bad file name"), pictures, quotedField(fileName));
+    return pictures + QLatin1Char('/') + fileName;
 }
 
 ElementTable ElementTable::read(const QString& installFolder, qreal devicePixelRatio)

@@ -36,8 +36,8 @@ struct ElementTable {
     static ElementTable read(const QString& installFolder, qreal devicePixelRatio = 1);
 };
 
-// <install>/Pictures/<stem>2.bmp; a stem that would lead out of the Pictures folder is
-// a run-time error.
+// <install>/Pictures/<stem>2.bmp; a stem that would lead out of the Pictures folder, or
+// make a name no file can have, is a run-time error.
 QString elementPicturePath(const QString& installFolder, const QString& stem);
 
 } // namespace ionora

@@ -1,12 +1,11 @@
 #include "picturebox.h"
 
 #include "apptitle.h"
+#include "datafile.h"
 #include "picturetwin.h"
 #include "runtimeerror.h"
 
 #include <QBuffer>
-#include <QFile>
-#include <QFileInfo>
 #include <QImageReader>
 #include <QtEndian>
 #include <cstdio>
@@ -95,14 +94,9 @@ QString incompleteness(const QByteArray& bytes)
 
 QPixmap loadPictureFile(const QString& path)
 {
-    if (!QFileInfo::exists(path))
-        throw RuntimeError(QStringLiteral("File not found"), path);
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        throw RuntimeError(QStringLiteral("Cannot read file"), path, file.errorString());
-    QByteArray bytes = file.readAll();
+    auto [file, bytes] = readDataFile(path);
     if (const QString fault = incompleteness(bytes); !fault.isEmpty())
-        throw RuntimeError(QStringLiteral("Bad picture"), path, fault);
+        throw RuntimeError(QStringLiteral("Bad picture"), file, fault);
     // Naming the format spares the reader from asking every image plugin in turn,
     // which is most of the time a small cell picture takes to load.
     QByteArray format;
@@ -114,7 +108,7 @@ QPixmap loadPictureFile(const QString& path)
     QImageReader reader(&buffer, format);
     const QImage image = reader.read();
     if (image.isNull())
-        throw RuntimeError(QStringLiteral("Bad picture"), path, reader.errorString());
+        throw RuntimeError(QStringLiteral("Bad picture"), file, reader.errorString());
     return QPixmap::fromImage(image);
 }
 
@@ -123,7 +117,8 @@ QPixmap loadPictureForScreen(const QString& path, qreal devicePixelRatio)
     const QPixmap picture = loadPictureFile(path);
     if (devicePixelRatio <= 1)
         return picture;
-    const QString twinPath = doubleResolutionTwin(path);
+    // The twin lies beside the file that was found, whatever the letter case asked.
+    const QString twinPath = doubleResolutionTwin(findDataFile(path));
     if (!QFileInfo::exists(twinPath))
         return picture;
     try {

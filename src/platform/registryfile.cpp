@@ -1,8 +1,9 @@
 #include "registryfile.h"
 
 #include "codepage.h"
+#include "datafile.h"
+#include "runtimeerror.h"
 
-#include <QFile>
 #include <QStringDecoder>
 #include <algorithm>
 #include <array>
@@ -148,10 +149,11 @@ std::optional<RegistryBackend::Value> valueData(QStringView data)
 
 RegistryFile RegistryFile::load(const QString& path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    try {
+        return parse(readDataFile(path, SizeLimit).bytes);
+    } catch (const RuntimeError&) {
         return RegistryFile();
-    return parse(file.readAll());
+    }
 }
 
 RegistryFile RegistryFile::parse(const QByteArray& bytes)

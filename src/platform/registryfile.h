@@ -22,7 +22,12 @@ namespace ionora {
 // empty registry; a line that cannot be read is left out.
 class RegistryFile : public RegistryBackend {
 public:
-    // The file's contents; a missing file gives an empty registry.
+    // The few lines an administrator writes take a few hundred bytes; a file of more
+    // than a megabyte is no such file, and reading it would keep the About box waiting.
+    static constexpr qint64 SizeLimit = 1024 * 1024;
+
+    // The file's contents. A missing file, one that is not a regular file and one of
+    // more than SizeLimit bytes give an empty registry.
     static RegistryFile load(const QString& path);
     // The contents of a registry file: UTF-16 with its byte-order mark as the
     // registry editor exports them, UTF-8 as written in any editor here, or an older

@@ -4,29 +4,34 @@ namespace ionora {
 
 namespace {
 
-// A detail may quote a field of a data file, which can be of any length: the message
-// box and the line on standard error show its beginning only.
-constexpr qsizetype detailLimit = 60;
-
-QString readableDetail(const QString& detail)
-{
-    if (detail.size() <= detailLimit)
-        return detail;
-    qsizetype cut = detailLimit;
-    if (detail.at(cut - 1).isHighSurrogate())
-        --cut;
-    return detail.left(cut) + QChar(0x2026);
-}
+// A field of a data file can be of any length: the message box and the line on
+// standard error show its beginning only.
+constexpr qsizetype quoteLimit = 60;
 
 QString compose(const QString& failure, const QString& file, const QString& detail)
 {
     QString text = failure + QStringLiteral(": ") + file;
     if (!detail.isEmpty())
-        text += QStringLiteral(" (") + readableDetail(detail) + QLatin1Char(')');
+        text += QStringLiteral(" (") + detail + QLatin1Char(')');
     return text;
 }
 
 } // namespace
+
+QString quotedField(QStringView text)
+{
+    QString quote = QStringLiteral("\"");
+    if (text.size() <= quoteLimit) {
+        quote += text;
+    } else {
+        qsizetype cut = quoteLimit;
+        if (text.at(cut - 1).isHighSurrogate())
+            --cut;
+        quote += text.left(cut);
+        quote += QChar(0x2026);
+    }
+    return quote + QLatin1Char('"');
+}
 
 RuntimeError::RuntimeError(QString failure, QString file, QString detail)
     : std::runtime_error(compose(failure, file, detail).toStdString())

@@ -18,8 +18,8 @@ public:
     const QString& detail() const { return m_detail; }
 
     // "File not found: /path/productsA.dat", with the detail in parentheses after it
-    // ("Record cut short: /path/productsA.dat (record 12 has a key and no name)"). The
-    // failure and the file are given in full; a long detail is cut off with an ellipsis.
+    // ("Record cut short: /path/productsA.dat (record 12 has a key and no name)"), all
+    // in full: only what a detail quotes from a data file is shortened, by quotedField.
     QString message() const;
 
 private:
@@ -27,5 +27,9 @@ private:
     QString m_file;
     QString m_detail;
 };
+
+// A field of a data file as a detail quotes it: in double quotes, and cut after its
+// first 60 characters with an ellipsis ("cell number \"Fe…\""), whatever its length.
+QString quotedField(QStringView text);
 
 } // namespace ionora

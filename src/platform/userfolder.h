@@ -10,7 +10,8 @@ void nameApplication();
 
 // The user's own data folder, $XDG_DATA_HOME/ionora (~/.local/share/ionora unless
 // set): where a user keeps what a system-wide install folder cannot take. It need
-// not exist yet.
+// not exist yet. Where HOME is not set, the home folder is the system's record of the
+// user's; a user with neither has no data folder: the result is then empty.
 QString userDataFolder();
 
 } // namespace ionora

@@ -1,7 +1,9 @@
 #include "agreeform.h"
 
 #include "catalogue/fieldreader.h"
+#include "platform/datafile.h"
 #include "platform/errorguard.h"
+#include "platform/filereplacement.h"
 #include "platform/fonts.h"
 #include "platform/geometry.h"
 #include "platform/program.h"
@@ -16,8 +18,6 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QRegularExpression>
-#include <QSaveFile>
 #include <QScreen>
 
 namespace ionora {
@@ -32,27 +32,13 @@ QString ownCopy(const QString& userFolder)
     return userFolder.isEmpty() ? QString() : QDir(userFolder).filePath(agreeFile);
 }
 
-// agree.dat is replaced by renaming a new file over it, so its folder must take a
-// new file; an existing agree.dat that this user may not write is not replaced.
+// agree.dat is replaced by renaming a new file over it, so the folder of the file it
+// leads to must take a new file; an existing agree.dat that this user may not write is
+// not replaced.
 bool canReplace(const QString& path)
 {
-    const QFileInfo file(path);
+    const QFileInfo file(replacementTarget(path));
     return QFileInfo(file.absolutePath()).isWritable() && (!file.exists() || file.isWritable());
-}
-
-// A replacement writes "agree.dat.XXXXXX" beside agree.dat and renames it; a process
-// killed in between leaves that file behind.
-void removeUnfinishedReplacements(const QString& path)
-{
-    const QFileInfo file(path);
-    const QRegularExpression unfinished(QRegularExpression::anchoredPattern(
-        QRegularExpression::escape(file.fileName()) + QStringLiteral("\\.[A-Za-z0-9]{6}")));
-    QDir folder = file.absoluteDir();
-    const QStringList names = folder.entryList(QDir::Files | QDir::Hidden | QDir::System);
-    for (const QString& name : names) {
-        if (unfinished.match(name).hasMatch())
-            folder.remove(name);
-    }
 }
 
 } // namespace
@@ -65,9 +51,16 @@ QString acceptanceToRead(const QString& installFolder, const QString& userFolder
 
 QString acceptanceToWrite(const QString& installFolder, const QString& userFolder)
 {
-    const QString read = acceptanceToRead(installFolder, userFolder);
+    // The file read, in whatever letter case it was found.
+    const QString read = findDataFile(acceptanceToRead(installFolder, userFolder));
     const QString own = ownCopy(userFolder);
-    return read == own || own.isEmpty() || canReplace(read) ? read : own;
+    if (read == own || canReplace(read))
+        return read;
+    if (own.isEmpty())
+        throw RuntimeError(QStringLiteral("Cannot write file"), read,
+                           QStringLiteral("this user has no home folder to keep an own "
+                                          "acceptance in"));
+    return own;
 }
 
 QString readAgreement(const QString& path)
@@ -78,19 +71,38 @@ QString readAgreement(const QString& path)
 
 void writeAcceptance(const QString& path)
 {
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    removeUnfinishedReplacements(path);
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write("yes\r\n") != 5 || !file.commit())
-        throw RuntimeError(QStringLiteral("Cannot write file"), path, file.errorString());
+    replaceFile(path, QByteArrayLiteral("yes\r\n"));
+}
+
+void appendShownLine(QString& text, QStringView line)
+{
+    while (line.size() > LongestShownLine) {
+        // Broken after the last blank of its second half, else where it is full, but
+        // never between the two halves of one character.
+        qsizetype at = LongestShownLine;
+        while (at > LongestShownLine / 2 && line.at(at - 1) != u' ')
+            --at;
+        if (line.at(at - 1) != u' ') {
+            at = LongestShownLine;
+            if (line.at(at - 1).isHighSurrogate())
+                --at;
+        }
+        text += line.first(at);
+        text += QStringLiteral("\r\n");
+        line = line.sliced(at);
+    }
+    text += line;
+    text += QStringLiteral("\r\n");
 }
 
 QString readLicense(const QString& path)
 {
     FieldReader reader(path);
     QString text;
+    // A byte is a character; line ends may grow by one and long lines gain breaks.
+    text.reserve(reader.size() + reader.size() / 1024 + 2);
     while (!reader.atEndOfFile())
-        text += reader.readLine() + QStringLiteral("\r\n");
+        appendShownLine(text, reader.readLine());
     return text;
 }
 

@@ -57,18 +57,30 @@ QString acceptanceToRead(const QString& installFolder, const QString& userFolder
 
 // The agree.dat that accepting replaces: the one start-up read, unless that is the
 // install folder's and this user cannot replace it (a system-wide install); then the
-// user's own copy, which does not exist yet.
+// user's own copy, which does not exist yet. A user with no data folder of their own
+// (no home folder) and no right to the install folder's copy has none: a run-time error.
 QString acceptanceToWrite(const QString& installFolder, const QString& userFolder);
 
 // Reads the acceptance state: the first field of agree.dat.
 QString readAgreement(const QString& path);
 
-// Replaces agree.dat with "yes" CR LF in one step: on failure the old file stays.
-// Its folder is created if need be, and files left by an earlier replacement that
-// never finished are removed first.
+// Replaces agree.dat with "yes" CR LF in one step (see replaceFile): on failure the
+// old file stays. An agree.dat that is a link is written through, the link kept.
 void writeAcceptance(const QString& path);
 
-// The terms of use, every line followed by CR LF.
+// The text box lays out each of its lines whole before it shows any part of it, in a
+// time that grows with the square of the line's length where the line has no blank:
+// a licence of one 5 MB line would keep the gate from appearing for hours. The box
+// wraps every line at its width anyway, so a line of more than LongestShownLine
+// characters is shown as several that the box lays out quickly, each broken after a
+// blank of its second half where it has one; nothing else changes.
+constexpr qsizetype LongestShownLine = 4096;
+
+// Appends a line of the terms to text as the gate shows it: followed by CR LF, and a
+// line longer than LongestShownLine as several.
+void appendShownLine(QString& text, QStringView line);
+
+// The terms of use as the gate shows them: every line followed by CR LF.
 QString readLicense(const QString& path);
 
 } // namespace ionora

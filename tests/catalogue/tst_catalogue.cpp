@@ -51,6 +51,7 @@ private slots:
     void lastRecordReadsLikeAnyOther();
     void missingFileIsNamed_data();
     void missingFileIsNamed();
+    void teachersCopyInOtherLetterCase();
     void reloadLeavesTablesIdentical();
     void laterLoadClearsNothing();
     void loadProductsLeavesCodes();
@@ -232,6 +233,31 @@ void CatalogueTest::missingFileIsNamed()
     }
 }
 
+// A catalogue copied from a machine whose file names ignore letter case: each file is
+// found by its name in any case; the same name twice is an error naming both.
+void CatalogueTest::teachersCopyInOtherLetterCase()
+{
+    InstallFolder folder(InstallFolder::Content::Empty);
+    folder.write("ProductsA.DAT", records(2));
+    folder.write("ELEMENTSA.TXT", "11\r\n");
+    folder.write("elementsb.txt", "51\r\n");
+    Catalogue catalogue(folder.path());
+    catalogue.LoadCatalogue();
+    QCOMPARE(catalogue.ProductCount, 3);
+    QCOMPARE(catalogue.CationCode[1], QStringLiteral("11"));
+    QCOMPARE(catalogue.AnionCode[1], QStringLiteral("51"));
+
+    folder.write("PRODUCTSA.DAT", records(1));
+    try {
+        catalogue.LoadCatalogue();
+        QFAIL("two products files were taken for one");
+    } catch (const RuntimeError& error) {
+        QCOMPARE(error.message(), "Ambiguous file name: " + folder.filePath("productsA.dat") +
+                                      " (PRODUCTSA.DAT and ProductsA.DAT differ only in "
+                                      "letter case)");
+    }
+}
+
 void CatalogueTest::reloadLeavesTablesIdentical()
 {
     InstallFolder folder(InstallFolder::Content::Empty);
@@ -334,7 +360,7 @@ void CatalogueTest::storePicturePath()
         QVERIFY2(relative.isEmpty(), qPrintable(error.message()));
         QCOMPARE(error.failure(), QStringLiteral("Bad file name"));
         QCOMPARE(error.file(), QStringLiteral("/opt/ionora/Store"));
-        QCOMPARE(error.detail(), prefix + text + ".bmp");
+        QCOMPARE(error.detail(), ionora::quotedField(prefix + text + ".bmp"));
     }
 }
 

@@ -219,6 +219,8 @@ private slots:
     void generatedTableNamesEveryCellOnce();
     void failures_data();
     void failures();
+    void messagesKeepTheirOwnWords_data();
+    void messagesKeepTheirOwnWords();
 
     void handling_data();
     void handling();
@@ -529,6 +531,9 @@ void PeriodicTest::records_data()
     QTest::addRow("quoted fields, blanks and a lone LF")
         << QByteArray(" 8 , \"b, with comma\", Green ,\"x, y\"\n") << QByteArray()
         << CellPictures{{8, "Green"}};
+    QTest::addRow("stems in other letter case than the pictures")
+        << QByteArray("7,a,red,x\r\n8,b,GREEN,x\r\n") << QByteArray("9,c,bLUE,x\r\n")
+        << CellPictures{{7, "Red"}, {8, "Green"}, {9, "Blue"}};
     QTest::addRow("cell number 0: the hidden template")
         << QByteArray("0,a,Red,x\r\n") << QByteArray() << CellPictures{};
     CellPictures all;
@@ -675,6 +680,19 @@ void PeriodicTest::failures_data()
         << QByteArray("1,a,..\\Red,x\r\n") << good << "Bad file name"
         << "elements.dat"
         << "record 1";
+    QTest::addRow("stem too long for a file name")
+        << good << "1,a," + QByteArray(251, 's') + ",x\r\n"
+        << "Bad file name"
+        << "elements2.dat"
+        << "record 1";
+    QTest::addRow("stem of 10 MB")
+        << "1,a," + QByteArray(10 * 1024 * 1024, 's') + ",x\r\n" << good << "Bad file name"
+        << "elements.dat"
+        << "record 1";
+    QTest::addRow("two pictures that differ only in letter case")
+        << QByteArray("1,a,Red,x\r\n2,a,green,x\r\n") << good << "Ambiguous file name"
+        << "green2.bmp"
+        << "record 2";
 }
 
 void PeriodicTest::failures()
@@ -688,6 +706,7 @@ void PeriodicTest::failures()
     Session session([&](const InstallFolder& folder) {
         writeFixturePictures(folder);
         folder.write("Pictures/Text2.bmp", "not a picture at all");
+        folder.write("Pictures/GREEN2.bmp", solidPicture(qRgb(0, 255, 0)));
         for (const auto& [name, bytes] :
              {std::pair{"elements.dat", first}, std::pair{"elements2.dat", second}}) {
             if (bytes == "-")
@@ -706,7 +725,52 @@ void PeriodicTest::failures()
     QVERIFY2(message.contains(QRegularExpression("[/\\\\]" + QRegularExpression::escape(file))),
              qPrintable(message));
     QVERIFY2(message.contains(QRegularExpression("\\b" + record + "\\b")), qPrintable(message));
+    // Whatever the record held, the message is a line, not a page.
+    QVERIFY2(message.size() < 400, qPrintable(message.left(400)));
     QCOMPARE(session.catcher.endStatus, 1);
+}
+
+void PeriodicTest::messagesKeepTheirOwnWords_data()
+{
+    QTest::addColumn<QByteArray>("records");
+    QTest::addColumn<QString>("message"); // <f> stands for the install folder
+
+    QTest::addRow("missing picture")
+        << QByteArray("1,a,Red,x\r\n2,b,Gold,x\r\n")
+        << "File not found: <f>/Pictures/Gold2.bmp (record 2 of <f>/elements.dat)";
+    QTest::addRow("cell number that is no number")
+        << QByteArray("Fe,a,Red,x\r\n")
+        << "Bad record: <f>/elements.dat (record 1: cell number \"Fe\" is not a whole number "
+           "from 0 to 118)";
+    QTest::addRow("long cell number: only its quote is cut")
+        << "1" + QByteArray(199, '9') + ",a,Red,x\r\n"
+        << "Bad record: <f>/elements.dat (record 1: cell number \"1" + QString(59, '9') +
+               QChar(0x2026) + "\" is not a whole number from 0 to 118)";
+    QTest::addRow("10 MB picture name: only its quote is cut")
+        << "1,a," + QByteArray(10 * 1024 * 1024, 's') + ",x\r\n"
+        << "Bad file name: <f>/Pictures (\"" + QString(60, 's') + QChar(0x2026) +
+               "\"; record 1 of <f>/elements.dat)";
+}
+
+// On a long install path (a build tree, a school's share), the message keeps the file
+// names, the record and its own explanation whole; only a quoted field is cut.
+void PeriodicTest::messagesKeepTheirOwnWords()
+{
+    QFETCH(QByteArray, records);
+    QFETCH(QString, message);
+    const InstallFolder folder(InstallFolder::Content::Empty);
+    const QString relative = "school-share/classroom-computers/chemistry-department/ionora";
+    const QString install = folder.filePath(relative);
+    for (auto it = fixtureColours().cbegin(); it != fixtureColours().cend(); ++it)
+        folder.write(relative + "/Pictures/" + it.key() + "2.bmp", solidPicture(it.value()));
+    folder.write(relative + "/elements.dat", records);
+    folder.write(relative + "/elements2.dat", {});
+    try {
+        ElementTable::read(install);
+        QFAIL("the records were read");
+    } catch (const RuntimeError& error) {
+        QCOMPARE(error.message(), QString(message).replace("<f>", install));
+    }
 }
 
 void PeriodicTest::handling_data()

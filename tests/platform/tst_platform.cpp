@@ -195,9 +195,11 @@ private slots:
     void storePictureCutShort();
     void picturesForScreen_data();
     void picturesForScreen();
-    void errorDetailIsCapped_data();
-    void errorDetailIsCapped();
-    void reportShowsCappedDetail();
+    void quotedFieldIsCapped_data();
+    void quotedFieldIsCapped();
+    void messageIsWhole_data();
+    void messageIsWhole();
+    void reportShowsMessage();
 };
 
 void PlatformTest::randomValuesStayInRange_data()
@@ -429,46 +431,63 @@ void PlatformTest::picturesForScreen()
     }
 }
 
-void PlatformTest::errorDetailIsCapped_data()
+void PlatformTest::quotedFieldIsCapped_data()
 {
-    QTest::addColumn<QString>("detail");
-    QTest::addColumn<QString>("shown");
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("quoted");
 
     // Sixty characters fit the message box's line on any screen.
     const QString longest = QString(59, 'x') + 'y';
-    QTest::newRow("short detail in full") << "line 3: unterminated quote"
-                                          << "line 3: unterminated quote";
-    QTest::newRow("60 characters in full") << longest << longest;
-    QTest::newRow("61 characters cut") << longest + 'z' << longest + QChar(0x2026);
+    QTest::newRow("short field in full") << "Fe" << "\"Fe\"";
+    QTest::newRow("60 characters in full") << longest << '"' + longest + '"';
+    QTest::newRow("61 characters cut") << longest + 'z' << '"' + longest + QChar(0x2026) + '"';
     QTest::newRow("10 MB cut") << QString(10 * 1024 * 1024, 'k') + "tail"
-                               << QString(60, 'k') + QChar(0x2026);
+                               << '"' + QString(60, 'k') + QChar(0x2026) + '"';
     QTest::newRow("a character of two halves is not split")
         << QString(59, 'x') + QString::fromUtf16(u"\U0001F600") + "z"
-        << QString(59, 'x') + QChar(0x2026);
-    QTest::newRow("no detail") << QString() << QString();
+        << '"' + QString(59, 'x') + QChar(0x2026) + '"';
+    QTest::newRow("empty field") << QString() << "\"\"";
 }
 
-void PlatformTest::errorDetailIsCapped()
+void PlatformTest::quotedFieldIsCapped()
+{
+    QFETCH(QString, field);
+    QFETCH(QString, quoted);
+    QCOMPARE(ionora::quotedField(field), quoted);
+}
+
+// Only what is quoted from a data file is shortened: the failure, every file name, the
+// record number and the program's own explanation are shown whole, however long.
+void PlatformTest::messageIsWhole_data()
+{
+    QTest::addColumn<QString>("detail");
+
+    QTest::newRow("long explanation with a quote")
+        << "record 2: cell number " + ionora::quotedField(QString(200, '9')) +
+               " is not a whole number from 0 to 118";
+    QTest::newRow("record of a long install path")
+        << "record 2 of /tmp/" + QString(120, 's') + "/school-share/ionora/elements.dat";
+    QTest::newRow("no detail") << QString();
+}
+
+void PlatformTest::messageIsWhole()
 {
     QFETCH(QString, detail);
-    QFETCH(QString, shown);
     const QString file = "/opt/ionora/" + QString(300, 'f') + ".dat";
     const RuntimeError error(QStringLiteral("Bad record"), file, detail);
     const QString expected =
-        "Bad record: " + file + (shown.isEmpty() ? QString() : " (" + shown + ")");
+        "Bad record: " + file + (detail.isEmpty() ? QString() : " (" + detail + ")");
     QCOMPARE(error.message(), expected);
     QCOMPARE(QString::fromStdString(error.what()), expected);
-    // What the program keeps for itself is whole.
     QCOMPARE(error.detail(), detail);
 }
 
-// The message box and the line on standard error both carry the shortened detail.
-void PlatformTest::reportShowsCappedDetail()
+// The message box and the line on standard error both carry the same message.
+void PlatformTest::reportShowsMessage()
 {
     ionora::test::ReportCatcher catcher;
-    const QString code = QString(1024 * 1024, '7');
     const RuntimeError error(QStringLiteral("Bad file name"), QStringLiteral("/opt/ionora/Store"),
-                             "C" + code + ".bmp");
+                             ionora::quotedField("C" + QString(1024 * 1024, '7') + ".bmp"));
     QByteArray written;
     {
         StderrCapture capture;
@@ -476,7 +495,7 @@ void PlatformTest::reportShowsCappedDetail()
         written = capture.text();
     }
     const QString line =
-        "Bad file name: /opt/ionora/Store (C" + QString(59, '7') + QChar(0x2026) + ")";
+        "Bad file name: /opt/ionora/Store (\"C" + QString(59, '7') + QChar(0x2026) + "\")";
     QCOMPARE(catcher.messages, QStringList{line});
     QCOMPARE(QString::fromUtf8(written), QStringLiteral("Ionora: ") + line + '\n');
     QCOMPARE(catcher.endStatus, std::optional<int>(1));

@@ -7,6 +7,7 @@
 #include <QStringDecoder>
 #include <QTemporaryDir>
 #include <QTest>
+#include <sys/stat.h>
 
 using namespace ionora;
 using ionora::test::InstallFolder;
@@ -34,6 +35,19 @@ QByteArray utf16(const QString& text)
     return bytes;
 }
 
+// A registry file naming the tool, padded with comment lines to exactly size bytes,
+// its last line a value.
+QByteArray padded(qint64 size)
+{
+    QByteArray bytes = toolFile("\"PATH\"=\"/usr/bin/hardinfo\"");
+    const QByteArray last = "\"Last\"=\"x\"\r\n";
+    const QByteArray line = ";" + QByteArray(1021, 'c') + "\r\n";
+    while (bytes.size() + line.size() + last.size() + 3 <= size)
+        bytes += line;
+    bytes += ";" + QByteArray(size - bytes.size() - last.size() - 3, 'c') + "\r\n";
+    return bytes + last;
+}
+
 } // namespace
 
 class RegistryTest : public QObject {
@@ -45,6 +59,7 @@ private slots:
     void keysAndAncestors();
     void missingOrForeignFileIsEmpty_data();
     void missingOrForeignFileIsEmpty();
+    void fileAtTheLimitIsRead();
     void valueThatDoesNotFitTheBuffer();
 
     void getKeyValue_data();
@@ -186,6 +201,8 @@ void RegistryTest::missingOrForeignFileIsEmpty_data()
     QTest::addRow("another header")
         << toolFile("\"PATH\"=\"abc\"").replace("Windows Registry Editor Version 5.00", "[x]");
     QTest::addRow("binary rubbish") << QByteArray("\x00\x01\x02\xff\xfe\r\n[\"=", 10);
+    QTest::addRow("named pipe") << QByteArray("<pipe>");
+    QTest::addRow("one byte more than the limit") << padded(RegistryFile::SizeLimit + 1);
 }
 
 void RegistryTest::missingOrForeignFileIsEmpty()
@@ -194,7 +211,9 @@ void RegistryTest::missingOrForeignFileIsEmpty()
 
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("registry.reg"));
-    if (!file.isEmpty()) {
+    if (file == "<pipe>") {
+        QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+    } else if (!file.isEmpty()) {
         QFile out(path);
         QVERIFY(out.open(QIODevice::WriteOnly));
         out.write(file);
@@ -203,6 +222,22 @@ void RegistryTest::missingOrForeignFileIsEmpty()
     QVERIFY(registry.keyNames().isEmpty());
     QVERIFY(!registry.openKey(HKEY_LOCAL_MACHINE, toolKey));
     QVERIFY(!registry.openKey(HKEY_LOCAL_MACHINE, QString()));
+}
+
+// The largest file read is read whole: the value at its top and the last line.
+void RegistryTest::fileAtTheLimitIsRead()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("registry.reg"));
+    QFile out(path);
+    QVERIFY(out.open(QIODevice::WriteOnly));
+    out.write(padded(RegistryFile::SizeLimit));
+    out.close();
+    RegistryFile registry = RegistryFile::load(path);
+    QString text;
+    QVERIFY(GetKeyValue(registry, HKEY_LOCAL_MACHINE, toolKey, QStringLiteral("PATH"), text));
+    QCOMPARE(text, QStringLiteral("/usr/bin/hardinfo"));
+    QVERIFY(GetKeyValue(registry, HKEY_LOCAL_MACHINE, toolKey, QStringLiteral("Last"), text));
 }
 
 void RegistryTest::valueThatDoesNotFitTheBuffer()

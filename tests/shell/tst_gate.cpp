@@ -1,6 +1,7 @@
 #include "app/allwindows.h"
 #include "installfolder.h"
 #include "platform/appearance.h"
+#include "platform/filereplacement.h"
 #include "platform/userfolder.h"
 #include "reportcatcher.h"
 #include "shell/agreeform.h"
@@ -16,9 +17,17 @@
 #include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextBlock>
+#include <csignal>
 #include <fcntl.h>
 #include <linux/fs.h>
+#include <map>
+#include <optional>
+#include <pwd.h>
+#include <sched.h>
 #include <sys/ioctl.h>
+#include <sys/mount.h>
+#include <sys/resource.h>
 #include <unistd.h>
 
 using namespace ionora;
@@ -142,6 +151,140 @@ QWidget* nextTabStop(QWidget* from)
     return next;
 }
 
+// Makes one of the calls of a file replacement fail, for as long as it lives.
+class FailingCalls : public FileCalls {
+public:
+    enum class Step { Open, Write, PartWrite, EmptyWrite, Sync, Close, Rename };
+
+    FailingCalls(Step step, int error)
+        : m_step(step)
+        , m_error(error)
+        , m_before(FileCalls::use(this))
+    {
+    }
+    ~FailingCalls() override { FileCalls::use(m_before); }
+    FailingCalls(const FailingCalls&) = delete;
+    FailingCalls& operator=(const FailingCalls&) = delete;
+
+    int open(const char* path, int flags, mode_t mode) override
+    {
+        return m_step == Step::Open ? fail() : FileCalls::open(path, flags, mode);
+    }
+    ssize_t write(int fd, const void* bytes, size_t count) override
+    {
+        // A disk that takes the first bytes of a write and no more.
+        if (m_step == Step::PartWrite && !m_wrotePart && count > 2) {
+            m_wrotePart = true;
+            return FileCalls::write(fd, bytes, 2);
+        }
+        if (m_step == Step::EmptyWrite)
+            return 0;
+        return m_step == Step::Write || m_step == Step::PartWrite ? fail()
+                                                                  : FileCalls::write(fd, bytes, count);
+    }
+    int fsync(int fd) override { return m_step == Step::Sync ? fail() : FileCalls::fsync(fd); }
+    int close(int fd) override
+    {
+        // The descriptor is closed even when closing reports a failure.
+        const int closed = FileCalls::close(fd);
+        return m_step == Step::Close ? fail() : closed;
+    }
+    int rename(const char* from, const char* to) override
+    {
+        return m_step == Step::Rename ? fail() : FileCalls::rename(from, to);
+    }
+
+private:
+    int fail() const
+    {
+        errno = m_error;
+        return -1;
+    }
+
+    Step m_step;
+    int m_error;
+    FileCalls* m_before;
+    bool m_wrotePart = false;
+};
+
+// A small file system of its own, filled to the last byte, at a folder of a
+// temporary folder; only root may make one. It goes with the object.
+class FullFileSystem {
+public:
+    FullFileSystem()
+    {
+        if (!m_dir.isValid() || ::geteuid() != 0)
+            return;
+        // In a mount namespace of this process's own, where possible, so that nothing
+        // outlives the test even if it is killed.
+        static const bool ownNamespace =
+            ::unshare(CLONE_NEWNS) == 0 && ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE,
+                                                   nullptr) == 0;
+        Q_UNUSED(ownNamespace);
+        const QByteArray at = QFile::encodeName(m_dir.path());
+        m_mounted = ::mount("tmpfs", at.constData(), "tmpfs", 0, "size=64k,mode=0755") == 0;
+    }
+    ~FullFileSystem()
+    {
+        if (m_mounted)
+            ::umount2(QFile::encodeName(m_dir.path()).constData(), MNT_DETACH);
+    }
+    FullFileSystem(const FullFileSystem&) = delete;
+    FullFileSystem& operator=(const FullFileSystem&) = delete;
+
+    bool mounted() const { return m_mounted; }
+    QString path() const { return m_dir.path(); }
+
+    // Fills what is left with one file.
+    void fill() const
+    {
+        QFile filler(QDir(path()).filePath("filler"));
+        if (!filler.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+            qFatal("cannot fill the file system");
+        const QByteArray block(512, 'f');
+        while (filler.write(block) > 0) {
+        }
+        // What is left is smaller than a block: fill it byte by byte.
+        while (filler.write("f", 1) > 0) {
+        }
+    }
+
+private:
+    QTemporaryDir m_dir;
+    bool m_mounted = false;
+};
+
+// For as long as it lives, no file this process writes may grow past its first byte:
+// every write of agree.dat fails in the system itself, for any user.
+class FileSizeLimit {
+public:
+    FileSizeLimit()
+    {
+        ::getrlimit(RLIMIT_FSIZE, &m_before);
+        m_oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+        const rlimit none{0, m_before.rlim_max};
+        ::setrlimit(RLIMIT_FSIZE, &none);
+    }
+    ~FileSizeLimit()
+    {
+        ::setrlimit(RLIMIT_FSIZE, &m_before);
+        std::signal(SIGXFSZ, m_oldHandler);
+    }
+    FileSizeLimit(const FileSizeLimit&) = delete;
+    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+
+private:
+    rlimit m_before{};
+    void (*m_oldHandler)(int) = nullptr;
+};
+
+// The home folder that the system's user database gives this user.
+QString homeOfUser()
+{
+    const passwd* entry = ::getpwuid(::getuid());
+    return entry && entry->pw_dir ? QFile::decodeName(entry->pw_dir) : QString();
+}
+
 } // namespace
 
 class GateTest : public QObject {
@@ -165,7 +308,16 @@ private slots:
     void typedTextIsIgnored();
     void startFailures_data();
     void startFailures();
+    void failedWriteKeepsAgreement_data();
     void failedWriteKeepsAgreement();
+    void folderCannotBeMade_data();
+    void folderCannotBeMade();
+    void userFolderWithoutHome();
+    void noFolderOfTheUsersOwn();
+    void acceptanceThroughLink_data();
+    void acceptanceThroughLink();
+    void longLinesShownInParts_data();
+    void longLinesShownInParts();
     void acceptanceOfEachUser_data();
     void acceptanceOfEachUser();
     void unfinishedReplacementsRemoved_data();
@@ -501,31 +653,293 @@ void GateTest::startFailures()
     QVERIFY(!startup.mainWindow());
 }
 
+void GateTest::failedWriteKeepsAgreement_data()
+{
+    QTest::addColumn<QString>("fault");
+    QTest::addColumn<bool>("ownCopyBefore"); // else only the read-only install folder's
+    QTest::addColumn<QString>("reason");
+
+    const QString full = qt_error_string(ENOSPC);
+    QTest::newRow("file system full") << "full" << true << full;
+    QTest::newRow("file size limit") << "limit" << true << qt_error_string(EFBIG);
+    QTest::newRow("no room for a new file") << "open" << true << full;
+    QTest::newRow("write fails") << "write" << true << full;
+    QTest::newRow("write takes part, then fails") << "part" << true << full;
+    QTest::newRow("write takes nothing") << "empty" << true << full;
+    QTest::newRow("flush to the disk fails") << "sync" << true << qt_error_string(EIO);
+    QTest::newRow("close reports the quota") << "close" << true << qt_error_string(EDQUOT);
+    QTest::newRow("rename fails") << "rename" << true << qt_error_string(EIO);
+    QTest::newRow("write fails, no own copy yet") << "write" << false << full;
+    QTest::newRow("file system full, no own copy yet") << "full" << false << full;
+}
+
+// Accepting with a disk that fails at any step of the replacement: the run-time
+// error with the reason, no main window, and the acceptance as it was.
 void GateTest::failedWriteKeepsAgreement()
 {
-    // Neither the install folder nor the user's data folder can take the file: the
-    // latter would lie below a plain file.
+    QFETCH(QString, fault);
+    QFETCH(bool, ownCopyBefore);
+    QFETCH(QString, reason);
+
+    FullFileSystem fileSystem;
+    if (fault == "full") {
+        if (!fileSystem.mounted())
+            QSKIP("only root can make a file system to fill");
+        qputenv("XDG_DATA_HOME", QFile::encodeName(fileSystem.path()));
+    }
+    const QString own = QDir(userDataFolder()).filePath("agree.dat");
+    if (ownCopyBefore) {
+        writeFiles(QFileInfo(own).path(), {});
+        QFile file(own);
+        QVERIFY(file.open(QIODevice::WriteOnly) && file.write("no\r\n") == 4);
+    }
+    if (fault == "full")
+        fileSystem.fill();
     auto folder = folderWith("no\r\n");
-    writeFiles(m_dataHome->path(), {"plain"});
-    const QString blockedHome = QDir(m_dataHome->path()).filePath("plain");
-    qputenv("XDG_DATA_HOME", QFile::encodeName(blockedHome));
+    ReadOnlyFolder readOnly(folder->path(), !ownCopyBefore);
+    if (!readOnly.holds())
+        QSKIP("no way to keep this user from writing a folder here");
+
+    const std::map<QString, FailingCalls::Step> steps{
+        {"open", FailingCalls::Step::Open},       {"write", FailingCalls::Step::Write},
+        {"part", FailingCalls::Step::PartWrite},  {"empty", FailingCalls::Step::EmptyWrite},
+        {"sync", FailingCalls::Step::Sync},       {"close", FailingCalls::Step::Close},
+        {"rename", FailingCalls::Step::Rename}};
+    const std::map<QString, int> errors{{"sync", EIO}, {"close", EDQUOT}, {"rename", EIO}};
+
     ReportCatcher catcher;
     Startup startup(folder->path(), allWindows());
     QVERIFY(startup.start());
+    QVERIFY(startup.gate()->isVisible());
     {
-        ReadOnlyFolder readOnly(folder->path());
-        if (!readOnly.holds())
-            QSKIP("no way to keep this user from writing a folder here");
+        std::optional<FailingCalls> failing;
+        if (steps.count(fault))
+            failing.emplace(steps.at(fault), errors.count(fault) ? errors.at(fault) : ENOSPC);
+        std::optional<FileSizeLimit> limit;
+        if (fault == "limit")
+            limit.emplace();
         accept(startup.gate());
     }
 
     QVERIFY(catcher.runtimeError);
     QCOMPARE(catcher.runtimeError->failure(), QStringLiteral("Cannot write file"));
-    QCOMPARE(catcher.runtimeError->file(), blockedHome + "/ionora/agree.dat");
+    QCOMPARE(catcher.runtimeError->file(), own);
+    QCOMPARE(catcher.runtimeError->detail(), reason);
     QCOMPARE(catcher.endStatus, 1);
     QVERIFY(!startup.mainWindow());
+    QCOMPARE(QFileInfo::exists(own), ownCopyBefore);
+    if (ownCopyBefore)
+        QCOMPARE(contentOf(own), QByteArray("no\r\n"));
+    // Nothing half-written is left beside it either.
+    QCOMPARE(filesBeside(QFileInfo(own).path()),
+             ownCopyBefore ? QStringList{"agree.dat"} : QStringList{});
     QCOMPARE(folder->read("agree.dat"), QByteArray("no\r\n"));
+}
+
+void GateTest::folderCannotBeMade_data()
+{
+    QTest::addColumn<QString>("place"); // where the user's data folder would go
+    QTest::addColumn<QString>("folder"); // the folder the message names, below the home
+    QTest::addColumn<QStringList>("reasons");
+
+    // Root is kept out by the folder's immutable flag, which the system reports
+    // as an operation not permitted.
+    QTest::newRow("read-only home folder")
+        << "home" << ".local" << QStringList{qt_error_string(EACCES), qt_error_string(EPERM)};
+    QTest::newRow("data folder below a plain file")
+        << "plain" << "plain/ionora" << QStringList{qt_error_string(ENOTDIR)};
+}
+
+// Where the user's own data folder cannot be made, the message says so and why.
+void GateTest::folderCannotBeMade()
+{
+    QFETCH(QString, place);
+    QFETCH(QString, folder);
+    QFETCH(QStringList, reasons);
+    const QString home = m_dataHome->path();
+    if (place == "home") {
+        qunsetenv("XDG_DATA_HOME");
+        qputenv("HOME", QFile::encodeName(home));
+    } else {
+        writeFiles(home, {"plain"});
+        qputenv("XDG_DATA_HOME", QFile::encodeName(QDir(home).filePath("plain")));
+    }
+    const QByteArray oldHome = qgetenv("HOME");
+    auto install = folderWith("no\r\n");
+    ReportCatcher catcher;
+    Startup startup(install->path(), allWindows());
+    QVERIFY(startup.start());
+    {
+        ReadOnlyFolder readOnlyInstall(install->path());
+        ReadOnlyFolder readOnlyHome(home, place == "home");
+        if (!readOnlyInstall.holds() || !readOnlyHome.holds())
+            QSKIP("no way to keep this user from writing a folder here");
+        accept(startup.gate());
+    }
+    qputenv("HOME", oldHome);
+
+    QVERIFY(catcher.runtimeError);
+    QCOMPARE(catcher.runtimeError->failure(), QStringLiteral("Cannot write file"));
+    QVERIFY2(catcher.runtimeError->file().startsWith(QDir(home).filePath(folder)),
+             qPrintable(catcher.runtimeError->message()));
+    const QString detail = catcher.runtimeError->detail();
+    const QString made = "the folder " + QDir(home).filePath(folder) + " could not be made: ";
+    QVERIFY2(detail.startsWith(made) && reasons.contains(detail.sliced(made.size())),
+             qPrintable(detail));
+    QVERIFY(!startup.mainWindow());
+    QCOMPARE(install->read("agree.dat"), QByteArray("no\r\n"));
+}
+
+// Without HOME the user's folder is the home folder the system records for the user,
+// never one below the root folder.
+void GateTest::userFolderWithoutHome()
+{
+    const QByteArray oldHome = qgetenv("HOME");
+    qunsetenv("XDG_DATA_HOME");
+    qunsetenv("HOME");
+    const QString folder = userDataFolder();
+    qputenv("HOME", oldHome);
+    const QString home = homeOfUser();
+    if (home.isEmpty())
+        QSKIP("the system records no home folder for this user");
+    QCOMPARE(folder, QDir(home).filePath(".local/share/ionora"));
+}
+
+// A user with no data folder of their own who cannot write the install folder's copy
+// is told that there is nowhere to keep the acceptance.
+void GateTest::noFolderOfTheUsersOwn()
+{
+    auto folder = folderWith("no\r\n");
+    ReportCatcher catcher;
+    bool mainWindowOpened = false;
+    AgreeForm gate(folder->path(), QString(), [&] { mainWindowOpened = true; });
+    QVERIFY(runGuarded([&] { gate.load(); }));
+    {
+        ReadOnlyFolder readOnly(folder->path());
+        if (!readOnly.holds())
+            QSKIP("no way to keep this user from writing a folder here");
+        accept(&gate);
+    }
+    QVERIFY(catcher.runtimeError);
+    QCOMPARE(catcher.runtimeError->message(),
+             "Cannot write file: " + folder->filePath("agree.dat") +
+                 " (this user has no home folder to keep an own acceptance in)");
+    QVERIFY(!mainWindowOpened);
+    QCOMPARE(folder->read("agree.dat"), QByteArray("no\r\n"));
+}
+
+void GateTest::acceptanceThroughLink_data()
+{
+    QTest::addColumn<bool>("relative");
+    QTest::addColumn<bool>("targetReadOnly"); // the administrator's folder
+    QTest::newRow("absolute link") << false << false;
+    QTest::newRow("relative link") << true << false;
+    QTest::newRow("administrator's folder read-only") << false << true;
+}
+
+// The install folder's agree.dat as a link to the administrator's copy elsewhere:
+// whoever may write that copy accepts for everyone through the link, which stays;
+// anyone else keeps an own copy.
+void GateTest::acceptanceThroughLink()
+{
+    QFETCH(bool, relative);
+    QFETCH(bool, targetReadOnly);
+    auto folder = folderWith("no\r\n");
+    QTemporaryDir etc;
+    const QString admin = QDir(etc.path()).filePath("ionora");
+    writeFiles(admin, {});
+    const QString target = QDir(admin).filePath("agree.dat");
+    {
+        QFile file(target);
+        QVERIFY(file.open(QIODevice::WriteOnly) && file.write("no\r\n") == 4);
+    }
+    const QString linkText =
+        relative ? QDir(folder->path()).relativeFilePath(target) : target;
+    folder->remove("agree.dat");
+    QCOMPARE(::symlink(QFile::encodeName(linkText).constData(),
+                       QFile::encodeName(folder->filePath("agree.dat")).constData()),
+             0);
+
+    {
+        ReadOnlyFolder readOnly(admin, targetReadOnly);
+        if (!readOnly.holds())
+            QSKIP("no way to keep this user from writing a folder here");
+        ReportCatcher catcher;
+        Startup startup(folder->path(), allWindows());
+        QVERIFY(startup.start());
+        QVERIFY(startup.gate()->isVisible());
+        accept(startup.gate());
+        QVERIFY2(!catcher.runtimeError,
+                 catcher.runtimeError ? qPrintable(catcher.runtimeError->message()) : "");
+        QVERIFY(startup.mainWindow());
+    }
+
+    // The link is left as it was made.
+    char written[4096] = {};
+    const ssize_t size = ::readlink(QFile::encodeName(folder->filePath("agree.dat")).constData(),
+                                    written, sizeof written - 1);
+    QCOMPARE(QByteArray(written, int(qMax<ssize_t>(size, 0))), QFile::encodeName(linkText));
+    QCOMPARE(contentOf(target), targetReadOnly ? QByteArray("no\r\n") : QByteArray("yes\r\n"));
+    QCOMPARE(contentOf(ownCopy()), targetReadOnly ? QByteArray("yes\r\n") : QByteArray());
+    QCOMPARE(filesBeside(admin), QStringList{"agree.dat"});
     QCOMPARE(filesBeside(folder->path()), QStringList{"agree.dat"});
+}
+
+void GateTest::longLinesShownInParts_data()
+{
+    QTest::addColumn<QString>("terms");
+    QTest::addColumn<QList<int>>("lengths"); // of the lines shown, their ends left out
+
+    const int longest = int(LongestShownLine);
+    QTest::newRow("short lines as they are") << "one\r\ntwo\r\n" << QList<int>{3, 3};
+    QTest::newRow("longest line as it is")
+        << QString(longest, 'x') + "\r\n" << QList<int>{longest};
+    QTest::newRow("line without blanks broken where full")
+        << QString(2 * longest + 5, 'x') + "\r\n" << QList<int>{longest, longest, 5};
+    QTest::newRow("broken after its last blank")
+        << QString(longest - 10, 'x') + ' ' + QString(30, 'y') + "\r\n"
+        << QList<int>{longest - 9, 30};
+    QTest::newRow("a blank in the first half does not count")
+        << QString(10, 'x') + ' ' + QString(longest, 'y') + "\r\n"
+        << QList<int>{longest, 11};
+    QTest::newRow("a character of two halves is not split")
+        << QString(longest - 1, 'x') + QString::fromUtf16(u"\U0001F600") + "\r\n"
+        << QList<int>{longest - 1, 2};
+    QTest::newRow("each line counted from its own start")
+        << QString(longest - 2, 'x') + "\r\n" + QString(longest - 2, 'y') + "\r\n"
+        << QList<int>{longest - 2, longest - 2};
+}
+
+// A licence of very long lines is shown in lines the text box lays out quickly, and
+// nothing of it is lost.
+void GateTest::longLinesShownInParts()
+{
+    QFETCH(QString, terms);
+    QFETCH(QList<int>, lengths);
+    QString shown;
+    for (const QString& line : terms.split("\r\n", Qt::SkipEmptyParts))
+        appendShownLine(shown, line);
+    QList<int> shownLengths;
+    for (const QString& line : shown.split("\r\n", Qt::SkipEmptyParts))
+        shownLengths.append(int(line.size()));
+    QCOMPARE(shownLengths, lengths);
+    QCOMPARE(QString(shown).remove("\r\n"), QString(terms).remove("\r\n"));
+
+    // The gate shows them so.
+    if (terms.toLatin1() != terms.toUtf8())
+        return; // the licence file is 8-bit text
+    auto folder = folderWith("no\r\n", terms.toLatin1());
+    QCOMPARE(readLicense(folder->filePath("license.txt")), shown);
+    ReportCatcher catcher;
+    Startup startup(folder->path(), allWindows());
+    QVERIFY(startup.start());
+    QTextDocument* document = control<QPlainTextEdit>(startup.gate(), "Text1")->document();
+    QList<int> blocks;
+    for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) {
+        if (block.length() > 1)
+            blocks.append(block.length() - 1);
+    }
+    QCOMPARE(blocks, lengths);
 }
 
 void GateTest::acceptanceOfEachUser_data()

@@ -1,0 +1,174 @@
+#include "datafile.h"
+
+#include "runtimeerror.h"
+
+#include <QDir>
+#include <QFile>
+#include <QHash>
+#include <QMutex>
+#include <QScopeGuard>
+#include <cerrno>
+#include <fcntl.h>
+#include <limits>
+#include <optional>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace ionora {
+
+namespace {
+
+std::optional<struct stat> statOf(const QString& path)
+{
+    struct stat status {};
+    if (::stat(QFile::encodeName(path).constData(), &status) != 0)
+        return std::nullopt;
+    return status;
+}
+
+bool isFolder(const QString& path)
+{
+    const std::optional<struct stat> status = statOf(path);
+    return status && S_ISDIR(status->st_mode);
+}
+
+// A folder's entries by their case-folded names, as long as the folder is unchanged.
+struct Listing {
+    dev_t device = 0;
+    ino_t inode = 0;
+    struct timespec modified {};
+    QHash<QString, QStringList> byFoldedName;
+
+    bool describes(const struct stat& folder) const
+    {
+        return device == folder.st_dev && inode == folder.st_ino &&
+               modified.tv_sec == folder.st_mtim.tv_sec &&
+               modified.tv_nsec == folder.st_mtim.tv_nsec;
+    }
+};
+
+QMutex listingsLock;
+QHash<QString, Listing> listings; // by folder path
+
+// The entries of the folder whose names differ from name at most in letter case.
+QStringList namesLike(const QString& folder, const QString& name)
+{
+    const std::optional<struct stat> status = statOf(folder);
+    if (!status)
+        return {};
+    const QMutexLocker locker(&listingsLock);
+    Listing& listing = listings[folder];
+    if (!listing.describes(*status)) {
+        listing = Listing{status->st_dev, status->st_ino, status->st_mtim, {}};
+        const QStringList entries = QDir(folder).entryList(
+            QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+        for (const QString& entry : entries)
+            listing.byFoldedName[entry.toCaseFolded()].append(entry);
+    }
+    QStringList names = listing.byFoldedName.value(name.toCaseFolded());
+    names.sort();
+    return names;
+}
+
+QString listed(const QStringList& names)
+{
+    return names.mid(0, names.size() - 1).join(QStringLiteral(", ")) + QStringLiteral(" and ") +
+           names.last();
+}
+
+// The path with its missing last part (and any missing folder before it) taken from
+// an entry that differs only in letter case; nothing when there is none.
+std::optional<QString> findByCase(const QString& path)
+{
+    const qsizetype slash = path.lastIndexOf(QLatin1Char('/'));
+    if (slash <= 0 || slash + 1 == path.size())
+        return std::nullopt;
+    QString folder = path.left(slash);
+    const QString name = path.sliced(slash + 1);
+    if (!isFolder(folder)) {
+        std::optional<QString> found = findByCase(folder);
+        if (!found || !isFolder(*found))
+            return std::nullopt;
+        folder = std::move(*found);
+    }
+    const QStringList names = namesLike(folder, name);
+    // The name as written, there yet not found, is a link to nothing: it is the one meant.
+    if (names.isEmpty() || names.contains(name))
+        return std::nullopt;
+    if (names.size() > 1)
+        throw RuntimeError(QStringLiteral("Ambiguous file name"), path,
+                           listed(names) + QStringLiteral(" differ only in letter case"));
+    return folder + QLatin1Char('/') + names.first();
+}
+
+[[noreturn]] void cannotRead(const QString& path, const QString& why)
+{
+    throw RuntimeError(QStringLiteral("Cannot read file"), path, why);
+}
+
+QString notRegular(mode_t mode)
+{
+    if (S_ISDIR(mode))
+        return QStringLiteral("a folder, not a file");
+    if (S_ISFIFO(mode))
+        return QStringLiteral("a named pipe, not a file");
+    return QStringLiteral("not a regular file");
+}
+
+} // namespace
+
+QString findDataFile(const QString& path)
+{
+    if (statOf(path))
+        return path;
+    return findByCase(path).value_or(path);
+}
+
+DataFile readDataFile(const QString& path, qint64 limit)
+{
+    DataFile file{findDataFile(path), {}};
+    const QByteArray name = QFile::encodeName(file.path);
+    struct stat status {};
+    if (::stat(name.constData(), &status) != 0) {
+        if (errno == ENOENT || errno == ENOTDIR || errno == ENAMETOOLONG)
+            throw RuntimeError(QStringLiteral("File not found"), file.path);
+        cannotRead(file.path, qt_error_string(errno));
+    }
+    // Opened without waiting: a named pipe would otherwise wait for a writer that never
+    // comes. What was opened is then looked at.
+    const int fd = ::open(name.constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (fd < 0)
+        cannotRead(file.path, qt_error_string(errno));
+    const auto closeFile = qScopeGuard([fd] { ::close(fd); });
+    if (::fstat(fd, &status) != 0)
+        cannotRead(file.path, qt_error_string(errno));
+    if (!S_ISREG(status.st_mode))
+        cannotRead(file.path, notRegular(status.st_mode));
+    if (limit >= 0 && status.st_size > limit)
+        cannotRead(file.path, QStringLiteral("larger than %1 bytes").arg(limit));
+
+    const qint64 most = limit >= 0 ? limit : std::numeric_limits<qsizetype>::max() - 1;
+    file.bytes.resize(qMin<qint64>(status.st_size, most) + 1);
+    qsizetype size = 0;
+    for (;;) {
+        if (size == file.bytes.size()) {
+            if (size > most)
+                cannotRead(file.path, QStringLiteral("larger than %1 bytes").arg(limit));
+            file.bytes.resize(qMin<qint64>(size * 2, most + 1));
+        }
+        const ssize_t got = ::read(fd, file.bytes.data() + size, file.bytes.size() - size);
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got < 0)
+            cannotRead(file.path, qt_error_string(errno));
+        if (got == 0)
+            break;
+        size += got;
+    }
+    if (size > most)
+        cannotRead(file.path, QStringLiteral("larger than %1 bytes").arg(limit));
+    file.bytes.truncate(size);
+    return file;
+}
+
+} // namespace ionora

@@ -1,0 +1,250 @@
+#include "platform/datafile.h"
+#include "platform/runtimeerror.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+#include <fcntl.h>
+#include <future>
+#include <sys/stat.h>
+#include <unistd.h>
+
+using ionora::DataFile;
+using ionora::findDataFile;
+using ionora::readDataFile;
+using ionora::RuntimeError;
+
+namespace {
+
+void writeFile(const QString& path, const QByteArray& bytes)
+{
+    QDir().mkpath(QFileInfo(path).path());
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
+        qFatal("cannot write %s", qPrintable(path));
+}
+
+// The failure a read ends in, or an empty text when it reads.
+struct Outcome {
+    QString failure;
+    QString file;
+    QString detail;
+    QByteArray bytes;
+};
+
+Outcome attempt(const QString& path, qint64 limit = -1)
+{
+    try {
+        DataFile file = readDataFile(path, limit);
+        return {QString(), file.path, QString(), file.bytes};
+    } catch (const RuntimeError& error) {
+        return {error.failure(), error.file(), error.detail(), {}};
+    }
+}
+
+} // namespace
+
+class DataFileTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void kindsOfFile_data();
+    void kindsOfFile();
+    void namedPipeIsNotWaitedOn();
+    void sizeLimit_data();
+    void sizeLimit();
+    void letterCase_data();
+    void letterCase();
+    void listingFollowsTheFolder();
+
+private:
+    QString path(const QString& relative) const { return QDir(m_dir->path()).filePath(relative); }
+
+    std::unique_ptr<QTemporaryDir> m_dir;
+};
+
+void DataFileTest::init()
+{
+    m_dir = std::make_unique<QTemporaryDir>();
+    QVERIFY(m_dir->isValid());
+}
+
+void DataFileTest::kindsOfFile_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("failure"); // empty: read
+    QTest::addColumn<QString>("detail");
+
+    QTest::newRow("regular file") << "file" << QString() << QString();
+    QTest::newRow("link to a regular file") << "link to file" << QString() << QString();
+    QTest::newRow("empty file") << "empty" << QString() << QString();
+    QTest::newRow("missing") << "missing"
+                             << "File not found" << QString();
+    QTest::newRow("link to nothing") << "dangling link"
+                                     << "File not found" << QString();
+    QTest::newRow("folder") << "folder"
+                            << "Cannot read file"
+                            << "a folder, not a file";
+    QTest::newRow("named pipe") << "pipe"
+                                << "Cannot read file"
+                                << "a named pipe, not a file";
+    QTest::newRow("link to a named pipe") << "link to pipe"
+                                          << "Cannot read file"
+                                          << "a named pipe, not a file";
+    QTest::newRow("device") << "device"
+                            << "Cannot read file"
+                            << "not a regular file";
+}
+
+void DataFileTest::kindsOfFile()
+{
+    QFETCH(QString, kind);
+    QFETCH(QString, failure);
+    QFETCH(QString, detail);
+    const QByteArray content = "1,a,Red,x\r\n";
+    const QString name = path("elements.dat");
+    const QByteArray encoded = QFile::encodeName(name);
+    if (kind == "file" || kind == "link to file")
+        writeFile(path("real.dat"), content);
+    if (kind == "file")
+        QVERIFY(QFile::rename(path("real.dat"), name));
+    if (kind == "empty")
+        writeFile(name, {});
+    if (kind == "folder")
+        QVERIFY(QDir().mkpath(name));
+    if (kind == "pipe" || kind == "link to pipe")
+        QCOMPARE(::mkfifo(QFile::encodeName(path("fifo")).constData(), 0600), 0);
+    if (kind == "pipe")
+        QVERIFY(QFile::rename(path("fifo"), name));
+    if (kind.startsWith("link") || kind == "dangling link") {
+        const QString target = kind == "link to pipe"   ? "fifo"
+                               : kind == "link to file" ? "real.dat"
+                                                        : "nowhere.dat";
+        QCOMPARE(::symlink(QFile::encodeName(target).constData(), encoded.constData()), 0);
+    }
+    if (kind == "device")
+        QCOMPARE(::symlink("/dev/null", encoded.constData()), 0);
+
+    const Outcome outcome = attempt(name);
+    QCOMPARE(outcome.failure, failure);
+    QCOMPARE(outcome.file, name);
+    if (failure.isEmpty())
+        QCOMPARE(outcome.bytes, kind == "empty" ? QByteArray() : content);
+    else
+        QCOMPARE(outcome.detail, detail);
+}
+
+// A named pipe with a writer that never writes: opening and reading it would wait
+// for good. It is refused before it is opened.
+void DataFileTest::namedPipeIsNotWaitedOn()
+{
+    const QString name = path("productsA.dat");
+    QCOMPARE(::mkfifo(QFile::encodeName(name).constData(), 0600), 0);
+    const int writer = ::open(QFile::encodeName(name).constData(), O_RDWR | O_NONBLOCK);
+    QVERIFY(writer >= 0);
+    auto reading = std::async(std::launch::async, [&] { return attempt(name); });
+    const bool answered = reading.wait_for(std::chrono::seconds(10)) == std::future_status::ready;
+    // A reader that did wait ends now, when the writer goes.
+    ::close(writer);
+    QVERIFY2(answered, "the read waited on the pipe");
+    QCOMPARE(reading.get().failure, QStringLiteral("Cannot read file"));
+}
+
+void DataFileTest::sizeLimit_data()
+{
+    QTest::addColumn<int>("size");
+    QTest::addColumn<qint64>("limit");
+    QTest::addColumn<bool>("read");
+
+    QTest::newRow("no limit") << 100000 << qint64(-1) << true;
+    QTest::newRow("at the limit") << 4096 << qint64(4096) << true;
+    QTest::newRow("one byte over") << 4097 << qint64(4096) << false;
+    QTest::newRow("far over") << 1000000 << qint64(4096) << false;
+    QTest::newRow("empty file, limit 0") << 0 << qint64(0) << true;
+}
+
+void DataFileTest::sizeLimit()
+{
+    QFETCH(int, size);
+    QFETCH(qint64, limit);
+    QFETCH(bool, read);
+    const QByteArray content(size, 'r');
+    writeFile(path("registry.reg"), content);
+    const Outcome outcome = attempt(path("registry.reg"), limit);
+    QCOMPARE(outcome.failure.isEmpty(), read);
+    if (read)
+        QCOMPARE(outcome.bytes, content);
+    else
+        QCOMPARE(outcome.detail, QStringLiteral("larger than %1 bytes").arg(limit));
+}
+
+void DataFileTest::letterCase_data()
+{
+    QTest::addColumn<QStringList>("present"); // files in the folder
+    QTest::addColumn<QString>("asked");
+    QTest::addColumn<QString>("found"); // empty: the run-time error "Ambiguous file name"
+
+    QTest::newRow("exact name") << QStringList{"Store/C11.bmp"} << "Store/C11.bmp"
+                                << "Store/C11.bmp";
+    QTest::newRow("picture stem in lower case")
+        << QStringList{"Pictures/Fe2.bmp"} << "Pictures/fe2.bmp"
+        << "Pictures/Fe2.bmp";
+    QTest::newRow("data file copied in capitals")
+        << QStringList{"ProductsA.DAT"} << "productsA.dat"
+        << "ProductsA.DAT";
+    QTest::newRow("folder in other case") << QStringList{"STORE/c11.BMP"} << "Store/C11.bmp"
+                                          << "STORE/c11.BMP";
+    QTest::newRow("exact name wins over others")
+        << QStringList{"Pictures/Fe2.bmp", "Pictures/fe2.bmp", "Pictures/FE2.BMP"}
+        << "Pictures/fe2.bmp"
+        << "Pictures/fe2.bmp";
+    QTest::newRow("two that differ only in case")
+        << QStringList{"Pictures/Fe2.bmp", "Pictures/FE2.bmp"} << "Pictures/fe2.bmp"
+        << QString();
+    QTest::newRow("none: the name as asked")
+        << QStringList{"Pictures/Fe2.bmp"} << "Pictures/Fe3.bmp"
+        << "Pictures/Fe3.bmp";
+    QTest::newRow("no such folder") << QStringList{"Pictures/Fe2.bmp"} << "Store/Fe2.bmp"
+                                    << "Store/Fe2.bmp";
+}
+
+void DataFileTest::letterCase()
+{
+    QFETCH(QStringList, present);
+    QFETCH(QString, asked);
+    QFETCH(QString, found);
+    for (const QString& name : present)
+        writeFile(path(name), name.toUtf8());
+    try {
+        const QString result = findDataFile(path(asked));
+        QVERIFY2(!found.isEmpty(), qPrintable("found " + result));
+        QCOMPARE(result, path(found));
+        if (present.contains(found))
+            QCOMPARE(attempt(path(asked)).bytes, found.toUtf8());
+    } catch (const RuntimeError& error) {
+        QVERIFY2(found.isEmpty(), qPrintable(error.message()));
+        QCOMPARE(error.failure(), QStringLiteral("Ambiguous file name"));
+        QCOMPARE(error.file(), path(asked));
+        QCOMPARE(error.detail(), QStringLiteral("FE2.bmp and Fe2.bmp differ only in letter case"));
+    }
+}
+
+// The folder's listing is kept, but not past a change to the folder: a picture added,
+// renamed or removed between two window openings is seen at the next.
+void DataFileTest::listingFollowsTheFolder()
+{
+    const QString asked = path("Pictures/fe2.bmp");
+    writeFile(path("Pictures/Other2.bmp"), "x");
+    QCOMPARE(findDataFile(asked), asked);
+    writeFile(path("Pictures/Fe2.bmp"), "Fe");
+    QCOMPARE(findDataFile(asked), path("Pictures/Fe2.bmp"));
+    QVERIFY(QFile::rename(path("Pictures/Fe2.bmp"), path("Pictures/FE2.bmp")));
+    QCOMPARE(findDataFile(asked), path("Pictures/FE2.bmp"));
+    QVERIFY(QFile::remove(path("Pictures/FE2.bmp")));
+    QCOMPARE(findDataFile(asked), asked);
+}
+
+QTEST_GUILESS_MAIN(DataFileTest)
+#include "tst_datafile.moc"
