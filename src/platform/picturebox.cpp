@@ -6,6 +6,7 @@
 #include "runtimeerror.h"
 
 #include <QBuffer>
+#include <QFileInfo>
 #include <QImageReader>
 #include <QtEndian>
 #include <cstdio>
