@@ -941,9 +941,17 @@ void DatagenTest::runsAreIdenticalAndClearStalePictures()
     writeFile(second + "/Pictures/Xx2.bmp", "an element long gone");
     writeFile(second + "/Pictures/Xx2@2x.bmp", "its twin");
     writeFile(second + "/ionora", "the program, not data");
+    // A copy of an installed folder made without following links: its agree.dat
+    // is the administrator's acceptance for every user.
+    const QString administrators = dir.filePath("etc/agree.dat");
+    writeFile(administrators, "yes\r\n");
+    QVERIFY(QFile::link(administrators, second + "/agree.dat"));
 
     QCOMPARE(runGenerator(IONORA_SOURCE_DATA_DIR, first).exitCode, 0);
     QCOMPARE(runGenerator(IONORA_SOURCE_DATA_DIR, second).exitCode, 0);
+
+    QCOMPARE(readFile(administrators), QByteArray("yes\r\n"));
+    QVERIFY(!QFileInfo(second + "/agree.dat").isSymLink());
 
     QVERIFY(!QFile::exists(second + "/Store/F9999.bmp"));
     QVERIFY(!QFile::exists(second + "/Pictures/Xx2.bmp"));

@@ -3,6 +3,7 @@
 #include "sourceerror.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QSaveFile>
 
 namespace ionora::datagen {
@@ -16,6 +17,17 @@ const QStringList pictureFolders{QStringLiteral("Store"), QStringLiteral("Pictur
 [[noreturn]] void refuseWrite(const QString& path, const QString& reason)
 {
     throw SourceError(QStringLiteral("cannot write %1: %2").arg(path, reason));
+}
+
+// The file at path, made ready to be replaced. A link there is removed rather than
+// written through: a teacher's copy of an installed folder made without following
+// links has agree.dat pointing at the whole school's acceptance, which a run must never
+// reset.
+QString ownFile(const QString& path)
+{
+    if (QFileInfo(path).isSymLink() && !QFile::remove(path))
+        refuseWrite(path, QStringLiteral("the link in its place cannot be removed"));
+    return path;
 }
 
 } // namespace
@@ -36,7 +48,7 @@ QString InstallWriter::path(const QString& name) const
 
 void InstallWriter::writeFile(const QString& name, const QByteArray& bytes)
 {
-    QSaveFile file(path(name));
+    QSaveFile file(ownFile(path(name)));
     if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
         refuseWrite(file.fileName(), file.errorString());
     m_written.insert(name);
@@ -44,7 +56,7 @@ void InstallWriter::writeFile(const QString& name, const QByteArray& bytes)
 
 void InstallWriter::writePicture(const QString& name, const QImage& image)
 {
-    QSaveFile file(path(name));
+    QSaveFile file(ownFile(path(name)));
     if (!file.open(QIODevice::WriteOnly) || !image.save(&file, "BMP") || !file.commit())
         refuseWrite(file.fileName(), file.errorString());
     m_written.insert(name);
