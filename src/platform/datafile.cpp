@@ -127,19 +127,17 @@ QString findDataFile(const QString& path)
 DataFile readDataFile(const QString& path, qint64 limit)
 {
     DataFile file{findDataFile(path), {}};
-    const QByteArray name = QFile::encodeName(file.path);
-    struct stat status {};
-    if (::stat(name.constData(), &status) != 0) {
+    // Opened without waiting: a named pipe would otherwise wait for a writer that never
+    // comes. What was opened is then looked at.
+    const int fd =
+        ::open(QFile::encodeName(file.path).constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (fd < 0) {
         if (errno == ENOENT || errno == ENOTDIR || errno == ENAMETOOLONG)
             throw RuntimeError(QStringLiteral("File not found"), file.path);
         cannotRead(file.path, qt_error_string(errno));
     }
-    // Opened without waiting: a named pipe would otherwise wait for a writer that never
-    // comes. What was opened is then looked at.
-    const int fd = ::open(name.constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-    if (fd < 0)
-        cannotRead(file.path, qt_error_string(errno));
     const auto closeFile = qScopeGuard([fd] { ::close(fd); });
+    struct stat status {};
     if (::fstat(fd, &status) != 0)
         cannotRead(file.path, qt_error_string(errno));
     if (!S_ISREG(status.st_mode))

@@ -91,9 +91,12 @@ QString incompleteness(const QByteArray& bytes)
     return {};
 }
 
-} // namespace
+struct Picture {
+    QString file; // the file read, as findDataFile found it
+    QPixmap pixmap;
+};
 
-QPixmap loadPictureFile(const QString& path)
+Picture readPicture(const QString& path)
 {
     auto [file, bytes] = readDataFile(path);
     if (const QString fault = incompleteness(bytes); !fault.isEmpty())
@@ -110,16 +113,23 @@ QPixmap loadPictureFile(const QString& path)
     const QImage image = reader.read();
     if (image.isNull())
         throw RuntimeError(QStringLiteral("Bad picture"), file, reader.errorString());
-    return QPixmap::fromImage(image);
+    return {file, QPixmap::fromImage(image)};
+}
+
+} // namespace
+
+QPixmap loadPictureFile(const QString& path)
+{
+    return readPicture(path).pixmap;
 }
 
 QPixmap loadPictureForScreen(const QString& path, qreal devicePixelRatio)
 {
-    const QPixmap picture = loadPictureFile(path);
+    const auto [file, picture] = readPicture(path);
     if (devicePixelRatio <= 1)
         return picture;
     // The twin lies beside the file that was found, whatever the letter case asked.
-    const QString twinPath = doubleResolutionTwin(findDataFile(path));
+    const QString twinPath = doubleResolutionTwin(file);
     if (!QFileInfo::exists(twinPath))
         return picture;
     try {
