@@ -1,8 +1,10 @@
 #include "cataloguetexts.h"
 
+#include "platform/datafile.h"
+#include "platform/runtimeerror.h"
+
 #include <QByteArrayView>
 #include <QDir>
-#include <QFile>
 #include <algorithm>
 
 namespace ionora {
@@ -30,10 +32,14 @@ QList<QByteArrayView> fields(QByteArrayView line)
 template <typename Take>
 void readColumns(const QString& path, const QList<QByteArrayView>& wanted, Take take)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    // Read as every data file is (any letter case, never a pipe that would wait), but
+    // a twin that cannot be read only leaves the plain texts.
+    QByteArray bytes;
+    try {
+        bytes = readDataFile(path).bytes;
+    } catch (const RuntimeError&) {
         return;
-    const QByteArray bytes = file.readAll();
+    }
     const QByteArrayView text(bytes);
     qsizetype lineStart = 0;
     const auto nextLine = [&text, &lineStart]() {
