@@ -1,0 +1,53 @@
+#pragma once
+
+#include <QHash>
+#include <QString>
+#include <QStringView>
+
+#include <optional>
+
+namespace ionora::marking {
+
+// What a typed answer is meant to be. The test window accepts either before it has
+// shown a problem.
+enum class AnswerKind { Formula, Name, Either };
+
+struct Verdict {
+    enum class Outcome {
+        Right,       // correct; the text may carry a note ("also called ...")
+        Wrong,       // a rule is broken; the text names it, then the correct answer
+        NotAnAnswer, // neither a formula nor a compound name
+    };
+    Outcome outcome = Outcome::NotAnAnswer;
+    QString text; // one or two plain sentences; a right answer's text starts with "Right"
+};
+
+// Marks typed formulas and names of the catalogue's compounds as a chemistry teacher
+// would. It knows nothing of windows: it is fed from the text twins the generator
+// writes into the install folder (ions.tsv with each ion's charge and whether its metal
+// has more than one charge; catalogue.tsv for a compound's ions), so that a teacher's own
+// ion list is marked as correctly as the shipped one.
+class Marker {
+public:
+    // Reads the install folder's twins. Never throws: a folder whose twins lack what
+    // marking needs (an install from before marking) gives a marker that is not
+    // available, and the windows then offer no marking at all.
+    static Marker fromInstallFolder(const QString& installFolder);
+
+    bool available() const;
+
+    // The cation and anion/radical codes of a compound key, from catalogue.tsv.
+    std::optional<std::pair<QString, QString>> ionsOfCompound(const QString& key) const;
+
+    // Marks what was typed for the compound of these two ions. An answer longer than
+    // MaxAnswerLength is refused as not an answer without being looked at further.
+    Verdict mark(const QString& cationCode, const QString& anionCode, AnswerKind kind,
+                 QStringView typed) const;
+
+    static constexpr qsizetype MaxAnswerLength = 200;
+
+private:
+    // Filled by the implementation.
+};
+
+} // namespace ionora::marking
