@@ -1,6 +1,8 @@
 #include "app/allwindows.h"
 #include "app/programicon.h"
 #include "platform/appearance.h"
+#include "platform/errorguard.h"
+#include "platform/localpath.h"
 #include "platform/userfolder.h"
 #include "shell/startup.h"
 
@@ -12,7 +14,11 @@ int main(int argc, char* argv[])
     ionora::nameApplication();
     ionora::setUpAppearance();
 
-    const QString installFolder = QCoreApplication::applicationDirPath();
+    // The install folder is the program's own, whatever bytes name it; where it cannot
+    // be found the program says so and ends, never taking the folder it was started in.
+    QString installFolder;
+    if (!ionora::runGuarded([&] { installFolder = ionora::programFolder(); }))
+        return EXIT_FAILURE;
     ionora::setUpProgramIcon(installFolder);
 
     ionora::Startup startup(installFolder, ionora::allWindows());

@@ -22,8 +22,13 @@ bool isLineEnd(char c)
 FieldReader::FieldReader(const QString& path)
 {
     DataFile file = readDataFile(path);
-    m_path = std::move(file.path);
-    m_data = std::move(file.bytes);
+    *this = FieldReader(std::move(file.path), std::move(file.bytes));
+}
+
+FieldReader::FieldReader(QString path, QByteArray bytes)
+    : m_path(std::move(path))
+    , m_data(std::move(bytes))
+{
     // Found once, so that the end test before each record costs nothing however many
     // blank lines follow.
     m_contentEnd = m_data.size();

@@ -16,6 +16,8 @@ public:
     // Finds and reads the file (see readDataFile); a missing or unreadable file is a
     // run-time error.
     explicit FieldReader(const QString& path);
+    // Reads bytes already in hand; path names them in a failure.
+    FieldReader(QString path, QByteArray bytes);
 
     // True when nothing but blank lines is left: a file saved with empty lines after
     // its last record ends there. A comma always announces one more field, so a line

@@ -1,13 +1,13 @@
 #include "datafile.h"
 
+#include "localpath.h"
 #include "runtimeerror.h"
 
-#include <QDir>
-#include <QFile>
 #include <QHash>
 #include <QMutex>
 #include <QScopeGuard>
 #include <cerrno>
+#include <dirent.h>
 #include <fcntl.h>
 #include <limits>
 #include <optional>
@@ -21,7 +21,7 @@ namespace {
 std::optional<struct stat> statOf(const QString& path)
 {
     struct stat status {};
-    if (::stat(QFile::encodeName(path).constData(), &status) != 0)
+    if (::stat(localPath(path).constData(), &status) != 0)
         return std::nullopt;
     return status;
 }
@@ -60,10 +60,18 @@ QStringList namesLike(const QString& folder, const QString& name)
     Listing& listing = listings[folder];
     if (!listing.describes(*status)) {
         listing = Listing{status->st_dev, status->st_ino, status->st_mtim, {}};
-        const QStringList entries = QDir(folder).entryList(
-            QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
-        for (const QString& entry : entries)
-            listing.byFoldedName[entry.toCaseFolded()].append(entry);
+        // Listed as the system names the entries, so that one in another encoding is
+        // found again by its own bytes.
+        if (DIR* entries = ::opendir(localPath(folder).constData())) {
+            while (const dirent* entry = ::readdir(entries)) {
+                const QByteArray bytes(entry->d_name);
+                if (bytes == "." || bytes == "..")
+                    continue;
+                const QString name = fromLocalPath(bytes);
+                listing.byFoldedName[name.toCaseFolded()].append(name);
+            }
+            ::closedir(entries);
+        }
     }
     QStringList names = listing.byFoldedName.value(name.toCaseFolded());
     names.sort();
@@ -130,9 +138,11 @@ DataFile readDataFile(const QString& path, qint64 limit)
     // Opened without waiting: a named pipe would otherwise wait for a writer that never
     // comes. What was opened is then looked at.
     const int fd =
-        ::open(QFile::encodeName(file.path).constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+        ::open(localPath(file.path).constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (fd < 0) {
-        if (errno == ENOENT || errno == ENOTDIR || errno == ENAMETOOLONG)
+        // A part of the path that is a file and not a folder: there is no such file. A
+        // name longer than the system takes is said to be so, though the file be there.
+        if (errno == ENOENT || errno == ENOTDIR)
             throw RuntimeError(QStringLiteral("File not found"), file.path);
         cannotRead(file.path, qt_error_string(errno));
     }

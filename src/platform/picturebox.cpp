@@ -2,6 +2,7 @@
 
 #include "apptitle.h"
 #include "datafile.h"
+#include "localpath.h"
 #include "picturetwin.h"
 #include "runtimeerror.h"
 
@@ -130,7 +131,7 @@ QPixmap loadPictureForScreen(const QString& path, qreal devicePixelRatio)
         return picture;
     // The twin lies beside the file that was found, whatever the letter case asked.
     const QString twinPath = doubleResolutionTwin(file);
-    if (!QFileInfo::exists(twinPath))
+    if (!pathExists(twinPath))
         return picture;
     try {
         QPixmap twin = loadPictureFile(twinPath);

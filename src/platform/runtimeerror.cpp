@@ -1,5 +1,7 @@
 #include "runtimeerror.h"
 
+#include "localpath.h"
+
 namespace ionora {
 
 namespace {
@@ -10,7 +12,7 @@ constexpr qsizetype quoteLimit = 60;
 
 QString compose(const QString& failure, const QString& file, const QString& detail)
 {
-    QString text = failure + QStringLiteral(": ") + file;
+    QString text = failure + QStringLiteral(": ") + shownPath(file);
     if (!detail.isEmpty())
         text += QStringLiteral(" (") + detail + QLatin1Char(')');
     return text;

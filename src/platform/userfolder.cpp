@@ -1,9 +1,9 @@
 #include "userfolder.h"
 
+#include "localpath.h"
+
 #include <QCoreApplication>
 #include <QDir>
-#include <QFile>
-#include <QStandardPaths>
 #include <pwd.h>
 #include <unistd.h>
 #include <vector>
@@ -22,7 +22,16 @@ QString homeOfUser()
     if (::getpwuid_r(::getuid(), &entry, buffer.data(), buffer.size(), &found) != 0 || !found ||
         !found->pw_dir)
         return {};
-    return QFile::decodeName(found->pw_dir);
+    return fromLocalPath(found->pw_dir);
+}
+
+// A folder the environment names, as the system gives its bytes; only an absolute one
+// counts, as the base-directory convention has it for its own variables: a relative
+// one would put the folder below wherever the program was started.
+QString absoluteFolderIn(const char* variable)
+{
+    const QByteArray value = qgetenv(variable);
+    return value.startsWith('/') ? fromLocalPath(value) : QString();
 }
 
 } // namespace
@@ -35,17 +44,18 @@ void nameApplication()
 
 QString userDataFolder()
 {
-    // Without HOME the toolkit would put the folder below the root folder
-    // ("//.local/share/ionora"); the user's home folder is then the one the system's
-    // user database names, as a login would have set it.
-    if (qEnvironmentVariableIsEmpty("XDG_DATA_HOME") && qEnvironmentVariableIsEmpty("HOME")) {
-        const QString home = homeOfUser();
-        if (home.isEmpty())
-            return {};
-        return QDir(home).filePath(QStringLiteral(".local/share/") +
-                                   QCoreApplication::applicationName());
-    }
-    return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    const QString dataHome = absoluteFolderIn("XDG_DATA_HOME");
+    if (!dataHome.isEmpty())
+        return QDir::cleanPath(dataHome + QLatin1Char('/') + QCoreApplication::applicationName());
+    // Without HOME the user's home folder is the one the system's user database names,
+    // as a login would have set it; a user with neither has no data folder.
+    QString home = absoluteFolderIn("HOME");
+    if (home.isEmpty())
+        home = homeOfUser();
+    if (!home.startsWith(QLatin1Char('/')))
+        return {};
+    return QDir::cleanPath(home + QStringLiteral("/.local/share/") +
+                           QCoreApplication::applicationName());
 }
 
 } // namespace ionora

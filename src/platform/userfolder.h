@@ -9,9 +9,10 @@ namespace ionora {
 void nameApplication();
 
 // The user's own data folder, $XDG_DATA_HOME/ionora (~/.local/share/ionora unless
-// set): where a user keeps what a system-wide install folder cannot take. It need
-// not exist yet. Where HOME is not set, the home folder is the system's record of the
-// user's; a user with neither has no data folder: the result is then empty.
+// set to an absolute folder; a relative value is ignored): where a user keeps what a
+// system-wide install folder cannot take. It need not exist yet. Where HOME is not set
+// (or not absolute), the home folder is the system's record of the user's; a user with
+// neither has no data folder: the result is then empty, never a relative folder.
 QString userDataFolder();
 
 } // namespace ionora

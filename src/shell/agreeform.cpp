@@ -6,6 +6,7 @@
 #include "platform/filereplacement.h"
 #include "platform/fonts.h"
 #include "platform/geometry.h"
+#include "platform/localpath.h"
 #include "platform/program.h"
 
 #include <QButtonGroup>
@@ -19,6 +20,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
+#include <unistd.h>
 
 namespace ionora {
 
@@ -32,13 +34,40 @@ QString ownCopy(const QString& userFolder)
     return userFolder.isEmpty() ? QString() : QDir(userFolder).filePath(agreeFile);
 }
 
+bool isWritable(const QString& path)
+{
+    return ::access(localPath(path).constData(), W_OK) == 0;
+}
+
 // agree.dat is replaced by renaming a new file over it, so the folder of the file it
 // leads to must take a new file; an existing agree.dat that this user may not write is
-// not replaced.
+// not replaced, nor one behind a link that is not this user's to follow.
 bool canReplace(const QString& path)
 {
-    const QFileInfo file(replacementTarget(path));
-    return QFileInfo(file.absolutePath()).isWritable() && (!file.exists() || file.isWritable());
+    const std::optional<QString> target = replacementTarget(path);
+    if (!target)
+        return false;
+    return isWritable(QFileInfo(*target).absolutePath()) &&
+           (!pathExists(*target) || isWritable(*target));
+}
+
+// Only an acceptance file is ever replaced: an agree.dat whose first field says
+// whether the terms were accepted. Whatever else a link may lead to stays as it is.
+QString notAnAcceptance(const QString& name, const QByteArray& beginning)
+{
+    if (name.compare(agreeFile, Qt::CaseInsensitive) != 0)
+        return QStringLiteral("not an acceptance file: its name is not agree.dat");
+    QString first;
+    try {
+        FieldReader reader(name, beginning);
+        first = reader.readField();
+    } catch (const RuntimeError&) {
+        first.clear();
+    }
+    if (first != QLatin1String("no") && first != QLatin1String("yes"))
+        return QStringLiteral("not an acceptance file: its first field is neither \"no\" nor "
+                              "\"yes\"");
+    return {};
 }
 
 } // namespace
@@ -46,7 +75,7 @@ bool canReplace(const QString& path)
 QString acceptanceToRead(const QString& installFolder, const QString& userFolder)
 {
     const QString own = ownCopy(userFolder);
-    return !own.isEmpty() && QFileInfo::exists(own) ? own : QDir(installFolder).filePath(agreeFile);
+    return !own.isEmpty() && pathExists(own) ? own : QDir(installFolder).filePath(agreeFile);
 }
 
 QString acceptanceToWrite(const QString& installFolder, const QString& userFolder)
@@ -71,7 +100,7 @@ QString readAgreement(const QString& path)
 
 void writeAcceptance(const QString& path)
 {
-    replaceFile(path, QByteArrayLiteral("yes\r\n"));
+    replaceFile(path, QByteArrayLiteral("yes\r\n"), notAnAcceptance);
 }
 
 void appendShownLine(QString& text, QStringView line)

@@ -65,7 +65,9 @@ QString acceptanceToWrite(const QString& installFolder, const QString& userFolde
 QString readAgreement(const QString& path);
 
 // Replaces agree.dat with "yes" CR LF in one step (see replaceFile): on failure the
-// old file stays. An agree.dat that is a link is written through, the link kept.
+// old file stays. An agree.dat that is a link is written through, the link kept, where
+// the link is this user's or root's. Only an acceptance file is ever replaced: a file
+// named agree.dat whose first field is "no" or "yes".
 void writeAcceptance(const QString& path);
 
 // The text box lays out each of its lines whole before it shows any part of it, in a

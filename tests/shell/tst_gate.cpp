@@ -166,9 +166,9 @@ public:
     FailingCalls(const FailingCalls&) = delete;
     FailingCalls& operator=(const FailingCalls&) = delete;
 
-    int open(const char* path, int flags, mode_t mode) override
+    int open(int folder, const char* name, int flags, mode_t mode) override
     {
-        return m_step == Step::Open ? fail() : FileCalls::open(path, flags, mode);
+        return m_step == Step::Open ? fail() : FileCalls::open(folder, name, flags, mode);
     }
     ssize_t write(int fd, const void* bytes, size_t count) override
     {
@@ -189,9 +189,9 @@ public:
         const int closed = FileCalls::close(fd);
         return m_step == Step::Close ? fail() : closed;
     }
-    int rename(const char* from, const char* to) override
+    int rename(int folder, const char* from, const char* to, unsigned flags) override
     {
-        return m_step == Step::Rename ? fail() : FileCalls::rename(from, to);
+        return m_step == Step::Rename ? fail() : FileCalls::rename(folder, from, to, flags);
     }
 
 private:
