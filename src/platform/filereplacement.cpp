@@ -121,12 +121,30 @@ QString newFileName(const QString& fileName)
     return name;
 }
 
-// A file in the folder as it was looked at.
+// A file in the folder as it was looked at, kept open so that its identity cannot pass
+// to a new file made after it is deleted.
 struct Examined {
     bool exists = false;
     dev_t device = 0;
     ino_t inode = 0;
     mode_t mode = 0;
+    int fd = -1;
+
+    Examined() = default;
+    Examined(const Examined&) = delete;
+    Examined& operator=(const Examined&) = delete;
+    ~Examined() { forget(); }
+
+    void forget()
+    {
+        if (fd >= 0)
+            ::close(fd);
+        exists = false;
+        device = 0;
+        inode = 0;
+        mode = 0;
+        fd = -1;
+    }
 
     bool isSameFile(const Examined& other) const
     {
@@ -139,7 +157,7 @@ struct Examined {
 QString examine(int folder, const QByteArray& name, const QString& fileName,
                 const ReplaceableCheck& mayReplace, Examined& examined)
 {
-    examined = {};
+    examined.forget();
     struct stat status {};
     if (::fstatat(folder, name.constData(), &status, AT_SYMLINK_NOFOLLOW) != 0) {
         if (errno == ENOENT)
@@ -155,7 +173,7 @@ QString examine(int folder, const QByteArray& name, const QString& fileName,
                             O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     if (fd < 0)
         return qt_error_string(errno);
-    const auto closeFile = qScopeGuard([fd] { ::close(fd); });
+    examined.fd = fd;
     if (::fstat(fd, &status) != 0)
         return qt_error_string(errno);
     if (!S_ISREG(status.st_mode))
@@ -173,7 +191,10 @@ QString examine(int folder, const QByteArray& name, const QString& fileName,
         size += got;
     }
     beginning.truncate(size);
-    examined = {true, status.st_dev, status.st_ino, mode_t(status.st_mode & 07777)};
+    examined.exists = true;
+    examined.device = status.st_dev;
+    examined.inode = status.st_ino;
+    examined.mode = mode_t(status.st_mode & 07777);
     return mayReplace ? mayReplace(fileName, beginning) : QString();
 }
 

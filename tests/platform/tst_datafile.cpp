@@ -1,10 +1,12 @@
 #include "platform/datafile.h"
+#include "platform/localpath.h"
 #include "platform/runtimeerror.h"
 
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
+#include <cerrno>
 #include <fcntl.h>
 #include <future>
 #include <sys/stat.h>
@@ -12,6 +14,8 @@
 
 using ionora::DataFile;
 using ionora::findDataFile;
+using ionora::fromLocalPath;
+using ionora::localPath;
 using ionora::readDataFile;
 using ionora::RuntimeError;
 
@@ -58,6 +62,10 @@ private slots:
     void letterCase_data();
     void letterCase();
     void listingFollowsTheFolder();
+    void nameTooLong();
+    void localPathKeepsEveryByte_data();
+    void localPathKeepsEveryByte();
+    void folderNamedInAnotherEncoding();
 
 private:
     QString path(const QString& relative) const { return QDir(m_dir->path()).filePath(relative); }
@@ -96,6 +104,9 @@ void DataFileTest::kindsOfFile_data()
     QTest::newRow("device") << "device"
                             << "Cannot read file"
                             << "not a regular file";
+    // The system says "Not a directory": there is no such file all the same.
+    QTest::newRow("path through a file") << "through a file"
+                                         << "File not found" << QString();
 }
 
 void DataFileTest::kindsOfFile()
@@ -104,7 +115,9 @@ void DataFileTest::kindsOfFile()
     QFETCH(QString, failure);
     QFETCH(QString, detail);
     const QByteArray content = "1,a,Red,x\r\n";
-    const QString name = path("elements.dat");
+    const QString name = path(kind == "through a file" ? "plain/elements.dat" : "elements.dat");
+    if (kind == "through a file")
+        writeFile(path("plain"), content);
     const QByteArray encoded = QFile::encodeName(name);
     if (kind == "file" || kind == "link to file")
         writeFile(path("real.dat"), content);
@@ -244,6 +257,100 @@ void DataFileTest::listingFollowsTheFolder()
     QCOMPARE(findDataFile(asked), path("Pictures/FE2.bmp"));
     QVERIFY(QFile::remove(path("Pictures/FE2.bmp")));
     QCOMPARE(findDataFile(asked), asked);
+}
+
+// A file that is there, under a path longer than the system takes: the message says
+// that the name is too long, not that the file is missing.
+void DataFileTest::nameTooLong()
+{
+    // Folders of 200 characters, made one inside the other, to an install folder of
+    // 4085 characters; the file name takes it past the system's 4095.
+    const QString top = m_dir->path();
+    QString folder = top;
+    int at = ::open(QFile::encodeName(top).constData(), O_RDONLY | O_DIRECTORY);
+    QVERIFY(at >= 0);
+    while (folder.size() < 4085) {
+        const QString part = QString(qMin<qsizetype>(200, 4085 - folder.size() - 1), 'd');
+        const QByteArray encoded = QFile::encodeName(part);
+        QCOMPARE(::mkdirat(at, encoded.constData(), 0700), 0);
+        const int inner = ::openat(at, encoded.constData(), O_RDONLY | O_DIRECTORY);
+        ::close(at);
+        at = inner;
+        QVERIFY(at >= 0);
+        folder += '/' + part;
+    }
+    QCOMPARE(folder.size(), 4085);
+    const int file = ::openat(at, "productsA.dat", O_WRONLY | O_CREAT, 0600);
+    QVERIFY(file >= 0);
+    ::close(file);
+    ::close(at);
+
+    const Outcome outcome = attempt(folder + "/productsA.dat");
+    QCOMPARE(outcome.failure, QStringLiteral("Cannot read file"));
+    QCOMPARE(outcome.detail, qt_error_string(ENAMETOOLONG));
+}
+
+void DataFileTest::localPathKeepsEveryByte_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("shown");
+
+    const QString replacement(QChar::ReplacementCharacter);
+    QTest::newRow("ASCII") << QByteArray("/opt/ionora") << "/opt/ionora";
+    QTest::newRow("UTF-8") << QByteArray("/srv/Qu\xC3\xADmica") << QString::fromUtf8("/srv/Qu\xC3\xADmica");
+    QTest::newRow("Latin-1") << QByteArray("/srv/Qu\xEDmica") << "/srv/Qu" + replacement + "mica";
+    QTest::newRow("character cut short at the end")
+        << QByteArray("/srv/a\xC3") << "/srv/a" + replacement;
+    QTest::newRow("longer form than needed")
+        << QByteArray("/\xC0\xAF") << "/" + replacement + replacement;
+    QTest::newRow("a surrogate written as UTF-8")
+        << QByteArray("/\xED\xB3\x80") << "/" + replacement + replacement + replacement;
+    QTest::newRow("past the last character")
+        << QByteArray("/\xF4\x90\x80\x80") << "/" + QString(4, QChar::ReplacementCharacter);
+    QTest::newRow("four bytes")
+        << QByteArray("/\xF0\x9F\x98\x80") << QString::fromUtf8("/\xF0\x9F\x98\x80");
+}
+
+// Any name the system gives goes back to it byte for byte, and is shown with a
+// replacement character for each byte that is no character.
+void DataFileTest::localPathKeepsEveryByte()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, shown);
+    const QString path = fromLocalPath(bytes);
+    QCOMPARE(localPath(path), bytes);
+    QCOMPARE(ionora::shownPath(path), shown);
+}
+
+// An install folder named in Latin-1 on an old share: its files are read, found in
+// another letter case, and named in a message as the folder is shown.
+void DataFileTest::folderNamedInAnotherEncoding()
+{
+    const QByteArray folder = QFile::encodeName(m_dir->path()) + "/Qu\xEDmica";
+    QCOMPARE(::mkdir(folder.constData(), 0700), 0);
+    const QByteArray content = "no\r\n";
+    for (const char* name : {"/agree.dat", "/ProductsA.DAT"}) {
+        const int fd = ::open((folder + name).constData(), O_WRONLY | O_CREAT, 0600);
+        QVERIFY(fd >= 0);
+        QCOMPARE(::write(fd, content.constData(), size_t(content.size())), ssize_t(content.size()));
+        ::close(fd);
+    }
+    const QString installFolder = fromLocalPath(folder);
+    const Outcome exact = attempt(installFolder + "/agree.dat");
+    QCOMPARE(exact.failure, QString());
+    QCOMPARE(exact.bytes, content);
+    const Outcome otherCase = attempt(installFolder + "/productsA.dat");
+    QCOMPARE(otherCase.failure, QString());
+    QCOMPARE(otherCase.file, installFolder + "/ProductsA.DAT");
+    QCOMPARE(otherCase.bytes, content);
+
+    try {
+        readDataFile(installFolder + "/license.txt");
+        QFAIL("a missing file was read");
+    } catch (const RuntimeError& error) {
+        QCOMPARE(error.message(), "File not found: " + m_dir->path() + "/Qu" +
+                                      QChar(QChar::ReplacementCharacter) + "mica/license.txt");
+    }
 }
 
 QTEST_GUILESS_MAIN(DataFileTest)

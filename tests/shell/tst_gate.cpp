@@ -27,7 +27,10 @@
 #include <sched.h>
 #include <sys/ioctl.h>
 #include <sys/mount.h>
+#include <sys/file.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 using namespace ionora;
@@ -106,18 +109,28 @@ private:
     bool m_immutable = false;
 };
 
-// Files that an interrupted replacement of agree.dat leaves, and files that only
-// look like them.
-const QStringList unfinishedReplacements{"agree.dat.aBcDeF", "agree.dat.Q7x2Lm"};
-const QStringList otherFiles{"agree.dat.bak", "agree.dat.abcdefg", "agree.dat.abcd"};
+// Files that an interrupted replacement of agree.dat leaves (once no longer new),
+// files that a replacement still works on, and files that only look like them: a
+// teacher's backups, and what another program names with six letters or digits.
+const QStringList unfinishedReplacements{"agree.dat.ionora-tmp-aBcDeF",
+                                         "agree.dat.ionora-tmp-Q7x2Lm"};
+const QString newReplacement = "agree.dat.ionora-tmp-N3wF1l";
+const QString lockedReplacement = "agree.dat.ionora-tmp-L0cked";
+const QStringList otherFiles{"agree.dat.bak",    "agree.dat.abcdefg",  "agree.dat.abcd",
+                             "agree.dat.backup", "agree.dat.2024v1",   "agree.dat.aBcDeF",
+                             "agree.dat.ionora-tmp-abc", "agree.dat.ionora-tmp-abcdefg"};
 
-void writeFiles(const QString& folder, const QStringList& names)
+// Writes empty files, last changed the given number of seconds ago.
+void writeFiles(const QString& folder, const QStringList& names, int age = 3600)
 {
     QDir().mkpath(folder);
     for (const QString& name : names) {
         QFile file(QDir(folder).filePath(name));
         if (!file.open(QIODevice::WriteOnly))
             qFatal("cannot write %s", qPrintable(file.fileName()));
+        const timespec changed{::time(nullptr) - age, 0};
+        const timespec times[2] = {changed, changed};
+        ::futimens(file.handle(), times);
     }
 }
 
@@ -285,6 +298,78 @@ QString homeOfUser()
     return entry && entry->pw_dir ? QFile::decodeName(entry->pw_dir) : QString();
 }
 
+// A user id that the system's user database does not know; 0 where none is found.
+uid_t unknownUser()
+{
+    for (uid_t id = 54321; id < 54421; ++id) {
+        if (!::getpwuid(id))
+            return id;
+    }
+    return 0;
+}
+
+// Makes the rename of a file replacement do something else first, once, as another
+// process would at that moment.
+class RenameInterrupted : public FileCalls {
+public:
+    explicit RenameInterrupted(std::function<void(int folder, const char* from)> before)
+        : m_before(std::move(before))
+        , m_calls(FileCalls::use(this))
+    {
+    }
+    ~RenameInterrupted() override { FileCalls::use(m_calls); }
+    RenameInterrupted(const RenameInterrupted&) = delete;
+    RenameInterrupted& operator=(const RenameInterrupted&) = delete;
+
+    int rename(int folder, const char* from, const char* to, unsigned flags) override
+    {
+        if (m_before) {
+            // What runs meanwhile uses the system's own calls.
+            const auto before = std::exchange(m_before, nullptr);
+            FileCalls::use(m_calls);
+            before(folder, from);
+            FileCalls::use(this);
+        }
+        return FileCalls::rename(folder, from, to, flags);
+    }
+
+private:
+    std::function<void(int, const char*)> m_before;
+    FileCalls* m_calls;
+};
+
+// What writing the acceptance at path ends in: the failure's detail, or an empty text.
+QString writeOutcome(const QString& path)
+{
+    try {
+        writeAcceptance(path);
+        return {};
+    } catch (const RuntimeError& error) {
+        return error.detail().isEmpty() ? error.failure() : error.detail();
+    }
+}
+
+void writeFile(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
+        qFatal("cannot write %s", qPrintable(path));
+}
+
+void makeLink(const QString& target, const QString& link, uid_t owner)
+{
+    if (::symlink(QFile::encodeName(target).constData(), QFile::encodeName(link).constData()) != 0 ||
+        ::lchown(QFile::encodeName(link).constData(), owner, owner) != 0)
+        qFatal("cannot make the link %s", qPrintable(link));
+}
+
+const QString notFollowed =
+    "a link on the way belongs to another user, or leads round in a loop, and is not followed";
+const QString otherName = "not an acceptance file: its name is not agree.dat";
+const QString otherContent =
+    "not an acceptance file: its first field is neither \"no\" nor \"yes\"";
+const uid_t nobodyId = 65534;
+
 } // namespace
 
 class GateTest : public QObject {
@@ -322,6 +407,18 @@ private slots:
     void acceptanceOfEachUser();
     void unfinishedReplacementsRemoved_data();
     void unfinishedReplacementsRemoved();
+    void onlyAnAcceptanceIsReplaced_data();
+    void onlyAnAcceptanceIsReplaced();
+    void anotherUsersLinkWhileTheGateIsOpen();
+    void checkedAtTheMomentOfReplacing_data();
+    void checkedAtTheMomentOfReplacing();
+    void raceWithAnotherInstance_data();
+    void raceWithAnotherInstance();
+    void replacementKeepsPermissions_data();
+    void replacementKeepsPermissions();
+    void userFolderFromEnvironment_data();
+    void userFolderFromEnvironment();
+    void userWithNoHomeAtAll();
 
 private:
     // The user's own data folder, in a temporary home of each test's own.
@@ -1020,8 +1117,15 @@ void GateTest::unfinishedReplacementsRemoved()
 {
     QFETCH(bool, installReadOnly);
     auto folder = folderWith("no\r\n");
-    writeFiles(folder->path(), unfinishedReplacements + otherFiles);
-    writeFiles(ownFolder(), unfinishedReplacements + otherFiles);
+    const QStringList kept = otherFiles + QStringList{newReplacement, lockedReplacement};
+    for (const QString& at : {folder->path(), ownFolder()}) {
+        writeFiles(at, unfinishedReplacements + otherFiles + QStringList{lockedReplacement});
+        writeFiles(at, {newReplacement}, 0);
+    }
+    // Another instance, slow to write, still holds its new file.
+    QFile locked(QDir(installReadOnly ? ownFolder() : folder->path()).filePath(lockedReplacement));
+    QVERIFY(locked.open(QIODevice::ReadOnly));
+    QCOMPARE(::flock(locked.handle(), LOCK_EX), 0);
     ReadOnlyFolder readOnly(folder->path(), installReadOnly);
     if (!readOnly.holds())
         QSKIP("no way to keep this user from writing a folder here");
@@ -1032,8 +1136,9 @@ void GateTest::unfinishedReplacementsRemoved()
     accept(startup.gate());
     QVERIFY(startup.mainWindow());
 
-    // Only the folder written in is tidied, and only of what a replacement leaves.
-    QStringList tidied = QStringList{"agree.dat"} + otherFiles;
+    // Only the folder written in is tidied, and only of what a replacement left and
+    // no longer works on.
+    QStringList tidied = QStringList{"agree.dat"} + kept;
     QStringList untouched = tidied + unfinishedReplacements;
     if (!installReadOnly)
         untouched.removeOne("agree.dat");
@@ -1041,6 +1146,270 @@ void GateTest::unfinishedReplacementsRemoved()
     untouched.sort();
     QCOMPARE(filesBeside(installReadOnly ? ownFolder() : folder->path()), tidied);
     QCOMPARE(filesBeside(installReadOnly ? folder->path() : ownFolder()), untouched);
+}
+
+void GateTest::onlyAnAcceptanceIsReplaced_data()
+{
+    QTest::addColumn<QString>("link"); // agree.dat is: "none" the file, else a link of
+                                       // "own" (this user's) or "other" (another user's)
+    QTest::addColumn<QString>("targetName");
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<QString>("refusal"); // empty: replaced
+
+    const QByteArray passwd = "root:x:0:0:root:/root:/bin/bash\n";
+    QTest::newRow("own link to an acceptance") << "own" << "agree.dat" << QByteArray("no\r\n")
+                                               << QString();
+    QTest::newRow("own link to an acceptance that says yes")
+        << "own" << "agree.dat" << QByteArray("yes\r\n") << QString();
+    QTest::newRow("own link to a file of another name")
+        << "own" << "passwd" << passwd << otherName;
+    QTest::newRow("own link to an agree.dat that is no acceptance")
+        << "own" << "agree.dat" << QByteArray("setting,1\r\n") << otherContent;
+    QTest::newRow("an agree.dat of other content") << "none" << "agree.dat"
+                                                  << QByteArray("accepted\r\n") << otherContent;
+    QTest::newRow("an empty agree.dat") << "none" << "agree.dat" << QByteArray() << otherContent;
+    QTest::newRow("another user's link to an acceptance")
+        << "other" << "agree.dat" << QByteArray("no\r\n") << notFollowed;
+    QTest::newRow("another user's link to a file of another name")
+        << "other" << "passwd" << passwd << notFollowed;
+}
+
+// Writing the acceptance follows only this user's or root's links, and replaces
+// nothing but an acceptance file; what it refuses stays as it was.
+void GateTest::onlyAnAcceptanceIsReplaced()
+{
+    QFETCH(QString, link);
+    QFETCH(QString, targetName);
+    QFETCH(QByteArray, content);
+    QFETCH(QString, refusal);
+    if (link == "other" && ::geteuid() != 0)
+        QSKIP("only root can give a link to another user");
+
+    QTemporaryDir dir;
+    const QString install = QDir(dir.path()).filePath("install");
+    const QString elsewhere = QDir(dir.path()).filePath("elsewhere");
+    writeFiles(install, {});
+    writeFiles(elsewhere, {});
+    const QString agree = QDir(install).filePath("agree.dat");
+    const QString target = link == "none" ? agree : QDir(elsewhere).filePath(targetName);
+    writeFile(target, content);
+    if (link != "none")
+        makeLink(target, agree, link == "own" ? ::geteuid() : nobodyId);
+
+    QCOMPARE(writeOutcome(agree), refusal);
+    QCOMPARE(contentOf(target), refusal.isEmpty() ? QByteArray("yes\r\n") : content);
+    QCOMPARE(QFileInfo(agree).isSymLink(), link != "none");
+    QCOMPARE(QDir(QFileInfo(target).path()).entryList(QDir::Files | QDir::Hidden | QDir::System),
+             QStringList{targetName});
+}
+
+// Root at the gate of a teacher's install folder: the teacher puts a link to one of
+// root's files in place of agree.dat. Root's acceptance goes to root's own folder, and
+// the file the link names is untouched.
+void GateTest::anotherUsersLinkWhileTheGateIsOpen()
+{
+    if (::geteuid() != 0)
+        QSKIP("only root can give a folder and a link to another user");
+    auto folder = folderWith("no\r\n");
+    QTemporaryDir rootsFiles;
+    const QString passwd = QDir(rootsFiles.path()).filePath("passwd");
+    const QByteArray passwdContent = "root:x:0:0:root:/root:/bin/bash\n";
+    writeFile(passwd, passwdContent);
+    QCOMPARE(::chown(QFile::encodeName(folder->path()).constData(), nobodyId, nobodyId), 0);
+
+    ReportCatcher catcher;
+    Startup startup(folder->path(), allWindows());
+    QVERIFY(startup.start());
+    QVERIFY(startup.gate()->isVisible());
+    folder->remove("agree.dat");
+    makeLink(passwd, folder->filePath("agree.dat"), nobodyId);
+    accept(startup.gate());
+
+    QVERIFY2(!catcher.runtimeError,
+             catcher.runtimeError ? qPrintable(catcher.runtimeError->message()) : "");
+    QVERIFY(startup.mainWindow());
+    QCOMPARE(contentOf(passwd), passwdContent);
+    QVERIFY(QFileInfo(folder->filePath("agree.dat")).isSymLink());
+    QCOMPARE(contentOf(ownCopy()), QByteArray("yes\r\n"));
+}
+
+void GateTest::checkedAtTheMomentOfReplacing_data()
+{
+    QTest::addColumn<QString>("swap"); // what takes agree.dat's place just before
+    QTest::addColumn<QString>("refusal");
+    QTest::newRow("a teacher's notes") << "notes" << otherContent;
+    QTest::newRow("a link") << "link"
+                            << "a link stands where the file was; nothing is written through it";
+    QTest::newRow("a folder") << "folder" << "not a regular file";
+}
+
+// Whatever stands in agree.dat's place at the moment it is replaced is what is checked:
+// a file put there after the check is given back as it was.
+void GateTest::checkedAtTheMomentOfReplacing()
+{
+    QFETCH(QString, swap);
+    QFETCH(QString, refusal);
+    auto folder = folderWith("no\r\n");
+    const QString agree = folder->filePath("agree.dat");
+    QTemporaryDir elsewhere;
+    const QString linked = QDir(elsewhere.path()).filePath("agree.dat");
+    writeFile(linked, "no\r\n");
+    const QByteArray notes = "Period 3: bring goggles\r\n";
+
+    QString outcome;
+    {
+        RenameInterrupted swapping([&](int, const char*) {
+            folder->remove("agree.dat");
+            if (swap == "notes")
+                writeFile(agree, notes);
+            else if (swap == "link")
+                makeLink(linked, agree, ::geteuid());
+            else
+                QDir().mkdir(agree);
+        });
+        outcome = writeOutcome(agree);
+    }
+    QCOMPARE(outcome, refusal);
+    if (swap == "notes")
+        QCOMPARE(contentOf(agree), notes);
+    QCOMPARE(QFileInfo(agree).isSymLink(), swap == "link");
+    QCOMPARE(QFileInfo(agree).isDir(), swap == "folder");
+    QCOMPARE(contentOf(linked), QByteArray("no\r\n"));
+    QCOMPARE(filesBeside(folder->path()), swap == "folder" ? QStringList() : QStringList{"agree.dat"});
+}
+
+void GateTest::raceWithAnotherInstance_data()
+{
+    QTest::addColumn<bool>("newFileRemoved");
+    QTest::newRow("the other instance's rename came first") << false;
+    QTest::newRow("the other instance removed this one's new file") << true;
+}
+
+// Two instances accept at once: the one that comes second, whichever way it lost,
+// finds the acceptance written and goes on.
+void GateTest::raceWithAnotherInstance()
+{
+    QFETCH(bool, newFileRemoved);
+    auto folder = folderWith("no\r\n");
+    ReportCatcher catcher;
+    Startup startup(folder->path(), allWindows());
+    QVERIFY(startup.start());
+    {
+        RenameInterrupted other([&](int at, const char* newFile) {
+            writeAcceptance(folder->filePath("agree.dat"));
+            if (newFileRemoved)
+                ::unlinkat(at, newFile, 0);
+        });
+        accept(startup.gate());
+    }
+    QVERIFY2(!catcher.runtimeError,
+             catcher.runtimeError ? qPrintable(catcher.runtimeError->message()) : "");
+    QVERIFY(startup.mainWindow());
+    QCOMPARE(folder->read("agree.dat"), QByteArray("yes\r\n"));
+    QCOMPARE(filesBeside(folder->path()), QStringList{"agree.dat"});
+}
+
+void GateTest::replacementKeepsPermissions_data()
+{
+    QTest::addColumn<int>("mode");
+    QTest::newRow("shared by everyone") << 0666;
+    QTest::newRow("group may read") << 0640;
+    QTest::newRow("the owner's alone") << 0600;
+}
+
+// The replaced agree.dat keeps the permissions it had, whatever the process's umask.
+void GateTest::replacementKeepsPermissions()
+{
+    QFETCH(int, mode);
+    auto folder = folderWith("no\r\n");
+    const QByteArray agree = QFile::encodeName(folder->filePath("agree.dat"));
+    QCOMPARE(::chmod(agree.constData(), mode_t(mode)), 0);
+    const mode_t oldMask = ::umask(022);
+    const QString outcome = writeOutcome(folder->filePath("agree.dat"));
+    ::umask(oldMask);
+    QCOMPARE(outcome, QString());
+    struct stat status {};
+    QCOMPARE(::stat(agree.constData(), &status), 0);
+    QCOMPARE(int(status.st_mode & 07777), mode);
+    QCOMPARE(folder->read("agree.dat"), QByteArray("yes\r\n"));
+}
+
+void GateTest::userFolderFromEnvironment_data()
+{
+    QTest::addColumn<QByteArray>("dataHome"); // null: not set
+    QTest::addColumn<QByteArray>("home");     // null: not set; "temp": the test's own
+    QTest::addColumn<QString>("below");       // the folder's place: "temp", "record"
+    QTest::addColumn<QString>("folder");
+
+    QTest::newRow("absolute XDG_DATA_HOME") << QByteArray("/srv/data") << QByteArray("temp")
+                                            << QString() << "/srv/data/ionora";
+    QTest::newRow("relative XDG_DATA_HOME is ignored")
+        << QByteArray("data") << QByteArray("temp") << "temp" << ".local/share/ionora";
+    QTest::newRow("empty XDG_DATA_HOME") << QByteArray("") << QByteArray("temp") << "temp"
+                                         << ".local/share/ionora";
+    QTest::newRow("relative HOME: the user's record")
+        << QByteArray() << QByteArray("home") << "record" << ".local/share/ionora";
+}
+
+// The user's data folder is always an absolute one, never below the folder the
+// program was started in.
+void GateTest::userFolderFromEnvironment()
+{
+    QFETCH(QByteArray, dataHome);
+    QFETCH(QByteArray, home);
+    QFETCH(QString, below);
+    QFETCH(QString, folder);
+    const QByteArray oldHome = qgetenv("HOME");
+    if (dataHome.isNull())
+        qunsetenv("XDG_DATA_HOME");
+    else
+        qputenv("XDG_DATA_HOME", dataHome);
+    qputenv("HOME", home == "temp" ? QFile::encodeName(m_dataHome->path()) : home);
+    const QString found = userDataFolder();
+    qputenv("HOME", oldHome);
+
+    QString expected = folder;
+    if (below == "temp")
+        expected = QDir(m_dataHome->path()).filePath(folder);
+    if (below == "record") {
+        if (homeOfUser().isEmpty())
+            QSKIP("the system records no home folder for this user");
+        expected = QDir(homeOfUser()).filePath(folder);
+    }
+    QCOMPARE(found, expected);
+}
+
+// A user with neither HOME nor a home folder in the user database has no data folder
+// (the acceptance then goes nowhere but the install folder), never a relative one.
+void GateTest::userWithNoHomeAtAll()
+{
+    const uid_t stranger = unknownUser();
+    if (::geteuid() != 0 || stranger == 0)
+        QSKIP("only root can become a user that the system does not know");
+    int answer[2];
+    QCOMPARE(::pipe(answer), 0);
+    const pid_t child = ::fork();
+    if (child == 0) {
+        ::close(answer[0]);
+        qunsetenv("HOME");
+        qunsetenv("XDG_DATA_HOME");
+        if (::setgid(stranger) != 0 || ::setuid(stranger) != 0)
+            ::_exit(2);
+        const QByteArray folder = "[" + userDataFolder().toUtf8() + "]";
+        ::_exit(::write(answer[1], folder.constData(), size_t(folder.size())) == folder.size() ? 0
+                                                                                              : 3);
+    }
+    ::close(answer[1]);
+    char buffer[4096];
+    QByteArray folder;
+    for (ssize_t got; (got = ::read(answer[0], buffer, sizeof buffer)) > 0;)
+        folder.append(buffer, got);
+    ::close(answer[0]);
+    int status = 0;
+    QCOMPARE(::waitpid(child, &status, 0), child);
+    QVERIFY(WIFEXITED(status));
+    QCOMPARE(WEXITSTATUS(status), 0);
+    QCOMPARE(folder, QByteArray("[]"));
 }
 
 QTEST_MAIN(GateTest)
