@@ -9,7 +9,13 @@
 #  - a teacher's own install folder made with the installed ionora-datagen from an
 #    edited copy of ions.csv, whose program shows the new ion; a bad row is refused
 #    with its line and nothing written;
-#  - the purge leaves nothing behind;
+#  - the acceptance as a school meets it: root at the gate of a teacher's folder whose
+#    agree.dat the teacher makes a link to one of root's files, root's own agree.dat
+#    made a link to a file that is no acceptance, and root accepting for everyone
+#    through the installed link; a copy on a share named in Latin-1, started from a
+#    folder that holds an acceptance of its own;
+#  - the purge leaves nothing behind, not even what an interrupted acceptance by root
+#    left beside /etc/ionora/agree.dat;
 #  - the README's install for a whole school (`cmake --install build --prefix …`) after
 #    building only the program, with an accepted agree.dat in the build tree: the
 #    installed one still says "no", and the program starts for a student.
@@ -145,10 +151,141 @@ show_cation_anions() {
   import -window root "$1"
 }
 
+# ==== The acceptance and the install folder as a school meets them
+# Each case below is a function of its own; they run as root (a teacher is `nobody`).
+
+# "I accept terms of the  License." and "Next >" in the gate window given.
+click_accept() {
+  xdotool mousemove --window "$1" 240 432 click 1
+  sleep 0.5
+  xdotool mousemove --window "$1" 236 500 click 1
+}
+
+# sha256 of a file, to see that it was not touched.
+digest() { sha256sum "$1" | cut -d' ' -f1; }
+
+# A home folder for root, as student_home makes one for a student.
+root_home() {
+  local home=$work/$1
+  mkdir -p "$home/runtime"
+  chmod 700 "$home/runtime"
+  echo "$home"
+}
+
+# Root at the gate of a teacher's install folder: while the gate is open the teacher
+# puts a link to a copy of the password file in place of agree.dat. Root's acceptance
+# goes to root's own folder; the file the link names is untouched.
+case_teachers_link_not_followed() {
+  local teacher_folder=$work/teachers-link/ionora home precious=$work/passwd-copy
+  home=$(root_home root-home)
+  mkdir -p "$teacher_folder"
+  cp -rL /usr/lib/ionora/. "$teacher_folder"
+  printf 'no\r\n' > "$teacher_folder/agree.dat"
+  chown -R nobody:nogroup "$work/teachers-link"
+  cp /etc/passwd "$precious"
+  local before
+  before=$(digest "$precious")
+  local as_student=()
+  start "$teacher_folder/ionora" "$home"
+  local gate
+  gate=$(window '^License$') || fail "teacher's folder: no gate for root: $(cat "$work/program.log")"
+  setpriv --reuid=nobody --regid=nogroup --clear-groups \
+    sh -c 'rm "$1/agree.dat" && ln -s "$2" "$1/agree.dat"' sh "$teacher_folder" "$precious"
+  click_accept "$gate"
+  window '^Ionora' > /dev/null || fail "teacher's folder: no main window for root: $(cat "$work/program.log")"
+  stop
+  [[ $(digest "$precious") == "$before" ]] || fail "root's acceptance wrote through the teacher's link"
+  [[ -L $teacher_folder/agree.dat ]] || fail "the teacher's link was replaced"
+  [[ $(od -An -c "$home/.local/share/ionora/agree.dat" | tr -s ' ') == " y e s \r \n" ]] ||
+    fail "root's acceptance was not kept in root's own folder"
+}
+
+# Root's own agree.dat made a link to a file that is no acceptance while the gate is
+# open: accepting is refused with the reason, and the file stays as it was.
+case_root_link_to_other_file_refused() {
+  local folder=$work/roots-own/ionora home precious=$work/passwd-copy-2
+  home=$(root_home root-home-2)
+  mkdir -p "$folder"
+  cp -rL /usr/lib/ionora/. "$folder"
+  printf 'no\r\n' > "$folder/agree.dat"
+  cp /etc/passwd "$precious"
+  local before
+  before=$(digest "$precious")
+  local as_student=()
+  start "$folder/ionora" "$home"
+  local gate
+  gate=$(window '^License$') || fail "root's folder: no gate: $(cat "$work/program.log")"
+  rm "$folder/agree.dat"
+  ln -s "$precious" "$folder/agree.dat"
+  click_accept "$gate"
+  for _ in $(seq 100); do grep -q 'Cannot write file' "$work/program.log" && break; sleep 0.1; done
+  grep -qF "Cannot write file: $precious (not an acceptance file: its name is not agree.dat)" \
+    "$work/program.log" || fail "root's link to another file: $(cat "$work/program.log")"
+  stop
+  [[ $(digest "$precious") == "$before" ]] || fail "root's acceptance replaced a file that is no acceptance"
+}
+
+# Root accepting in the installed program writes the acceptance for everyone through
+# the administrator's link, which stays.
+case_administrators_link_kept() {
+  local home
+  home=$(root_home root-home-3)
+  printf 'no\r\n' > /etc/ionora/agree.dat
+  local as_student=()
+  start /usr/bin/ionora "$home"
+  local gate
+  gate=$(window '^License$') || fail "installed program: no gate for root: $(cat "$work/program.log")"
+  click_accept "$gate"
+  window '^Ionora' > /dev/null || fail "installed program: no main window for root: $(cat "$work/program.log")"
+  stop
+  [[ $(od -An -c /etc/ionora/agree.dat | tr -s ' ') == " y e s \r \n" ]] ||
+    fail "root's acceptance did not reach /etc/ionora/agree.dat"
+  [[ $(readlink /usr/lib/ionora/agree.dat) == /etc/ionora/agree.dat ]] || fail "the administrator's link was replaced"
+  [[ ! -e $home/.local/share/ionora/agree.dat ]] || fail "root's acceptance went to root's own folder"
+  printf 'no\r\n' > /etc/ionora/agree.dat
+}
+
+# A copy of the install folder on a share named in Latin-1 ("Química"), started by a
+# student from a folder that holds an accepted agree.dat and terms of its own: the
+# gate shows the copy's terms, and accepting works as anywhere.
+case_latin1_share() {
+  local share=$work/$'Qu\xedmica' started_in=$work/started-here
+  mkdir -p "$share" "$started_in"
+  cp -rL /usr/lib/ionora/. "$share/ionora"
+  printf 'no\r\n' > "$share/ionora/agree.dat"
+  printf 'yes\r\n' > "$started_in/agree.dat"
+  printf 'Not the terms of this program\r\n' > "$started_in/license.txt"
+  printf '#!/bin/sh\ncd "%s" && exec "%s"\n' "$started_in" "$share/ionora/ionora" > "$work/from-elsewhere"
+  chmod -R a+rX "$share" "$started_in"
+  chmod 755 "$work/from-elsewhere"
+  accept "$work/from-elsewhere" "$(student_home latin1-student)"
+  stop
+  [[ $(cat "$share/ionora/agree.dat") == no* ]] || fail "the student's acceptance was written in the share"
+}
+
+# What an acceptance by root leaves when it is cut short between making its new file
+# and renaming it; the purge below must remove it with the rest.
+case_interrupted_acceptance_before_purge() {
+  printf 'ye' > /etc/ionora/agree.dat.ionora-tmp-Ab12Cd
+}
+
+school_cases() {
+  if [[ $(id -u) -ne 0 ]]; then
+    echo "test-package: the school's acceptance cases need root: skipped" >&2
+    return
+  fi
+  case_teachers_link_not_followed
+  case_root_link_to_other_file_refused
+  case_administrators_link_kept
+  case_latin1_share
+}
+# ==== End of the acceptance and install folder cases
+
 accept /usr/bin/ionora "$(student_home student)"
 show_cation_anions build-test/package/installed-program.png
 stop
 [[ $(cat /etc/ionora/agree.dat) == no* ]] || fail "/etc/ionora/agree.dat changed"
+school_cases
 
 # ---- The administrator's acceptance for everyone outlives a reinstall
 printf 'yes\r\n' | "${as_root[@]}" tee /etc/ionora/agree.dat > /dev/null
@@ -213,6 +350,7 @@ found=$(compare -metric AE -subimage-search "$work/changed.png" "$teacher/ionora
 [[ $found == "0 "* ]] || fail "the new ion's picture is not where the screen changed: $found"
 
 # ---- The purge leaves nothing behind
+[[ $(id -u) -eq 0 ]] && case_interrupted_acceptance_before_purge
 installed=$(dpkg -L ionora)
 apt purge ionora
 for path in $installed /etc/ionora; do
