@@ -172,23 +172,28 @@ root_home() {
   echo "$home"
 }
 
+# root_at_gate <folder> <home> <owner>: a copy of the installed folder that says "no",
+# owned by <owner>, started by root; the gate's window is left in $gate.
+gate=
+root_at_gate() {
+  mkdir -p "$1"
+  cp -rL /usr/lib/ionora/. "$1"
+  printf 'no\r\n' > "$1/agree.dat"
+  chown -R "$3" "$1"
+  local as_student=()
+  start "$1/ionora" "$2"
+  gate=$(window '^License$') || fail "$1: no gate for root: $(cat "$work/program.log")"
+}
+
 # Root at the gate of a teacher's install folder: while the gate is open the teacher
 # puts a link to a copy of the password file in place of agree.dat. Root's acceptance
 # goes to root's own folder; the file the link names is untouched.
 case_teachers_link_not_followed() {
-  local teacher_folder=$work/teachers-link/ionora home precious=$work/passwd-copy
+  local teacher_folder=$work/teachers-link/ionora home precious=$work/passwd-copy before
   home=$(root_home root-home)
-  mkdir -p "$teacher_folder"
-  cp -rL /usr/lib/ionora/. "$teacher_folder"
-  printf 'no\r\n' > "$teacher_folder/agree.dat"
-  chown -R nobody:nogroup "$work/teachers-link"
   cp /etc/passwd "$precious"
-  local before
   before=$(digest "$precious")
-  local as_student=()
-  start "$teacher_folder/ionora" "$home"
-  local gate
-  gate=$(window '^License$') || fail "teacher's folder: no gate for root: $(cat "$work/program.log")"
+  root_at_gate "$teacher_folder" "$home" nobody:nogroup
   setpriv --reuid=nobody --regid=nogroup --clear-groups \
     sh -c 'rm "$1/agree.dat" && ln -s "$2" "$1/agree.dat"' sh "$teacher_folder" "$precious"
   click_accept "$gate"
@@ -203,18 +208,11 @@ case_teachers_link_not_followed() {
 # Root's own agree.dat made a link to a file that is no acceptance while the gate is
 # open: accepting is refused with the reason, and the file stays as it was.
 case_root_link_to_other_file_refused() {
-  local folder=$work/roots-own/ionora home precious=$work/passwd-copy-2
+  local folder=$work/roots-own/ionora home precious=$work/passwd-copy-2 before
   home=$(root_home root-home-2)
-  mkdir -p "$folder"
-  cp -rL /usr/lib/ionora/. "$folder"
-  printf 'no\r\n' > "$folder/agree.dat"
   cp /etc/passwd "$precious"
-  local before
   before=$(digest "$precious")
-  local as_student=()
-  start "$folder/ionora" "$home"
-  local gate
-  gate=$(window '^License$') || fail "root's folder: no gate: $(cat "$work/program.log")"
+  root_at_gate "$folder" "$home" root:root
   rm "$folder/agree.dat"
   ln -s "$precious" "$folder/agree.dat"
   click_accept "$gate"
@@ -233,7 +231,6 @@ case_administrators_link_kept() {
   printf 'no\r\n' > /etc/ionora/agree.dat
   local as_student=()
   start /usr/bin/ionora "$home"
-  local gate
   gate=$(window '^License$') || fail "installed program: no gate for root: $(cat "$work/program.log")"
   click_accept "$gate"
   window '^Ionora' > /dev/null || fail "installed program: no main window for root: $(cat "$work/program.log")"
