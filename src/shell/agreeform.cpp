@@ -12,7 +12,6 @@
 #include <QButtonGroup>
 #include <QCloseEvent>
 #include <QDir>
-#include <QFileInfo>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
@@ -47,8 +46,8 @@ bool canReplace(const QString& path)
     const std::optional<QString> target = replacementTarget(path);
     if (!target)
         return false;
-    return isWritable(QFileInfo(*target).absolutePath()) &&
-           (!pathExists(*target) || isWritable(*target));
+    const QString folder = target->left(qMax<qsizetype>(target->lastIndexOf(QLatin1Char('/')), 1));
+    return isWritable(folder) && (!pathExists(*target) || isWritable(*target));
 }
 
 // Only an acceptance file is ever replaced: an agree.dat whose first field says
