@@ -62,13 +62,21 @@ Side sideOf(const QList<NameToken>& tokens, qsizetype from, qsizetype to)
     return side;
 }
 
+// The words are the ion's name, its words perhaps run together as British schools
+// write "hydrogencarbonate".
+bool names(const QStringList& words, const IonFact& ion)
+{
+    const QStringList own = nameWords(ion.plainName);
+    return own == words || own.join(QString()) == words.join(QString());
+}
+
 // The ion these words name, the compound's own before another of the same name.
 const IonFact* ionNamed(const QList<IonFact>& ions, const IonFact* own, const QStringList& words)
 {
-    if (nameWords(own->plainName) == words)
+    if (names(words, *own))
         return own;
     for (const IonFact& ion : ions) {
-        if (nameWords(ion.plainName) == words)
+        if (names(words, ion))
             return &ion;
     }
     return nullptr;
@@ -145,7 +153,7 @@ SideMatch matchAnion(const Side& side, const IonFacts& facts, const IonFact& own
         return match;
     const QString joined = side.words.join(QLatin1Char(' '));
     const QStringList ownWords = nameWords(own.plainName);
-    if (ownWords == side.words) {
+    if (names(side.words, own)) {
         match.kind = SideMatch::Kind::Exact;
         match.ion = &own;
         return match;

@@ -86,6 +86,8 @@ private slots:
     void oldInstallFolderCannotMark_data();
     void oldInstallFolderCannotMark();
     void twinsAreReadByTheirHeaders();
+    void ionOfTwoMetalAtoms_data();
+    void ionOfTwoMetalAtoms();
     void teachersOwnIonsAreMarked();
 };
 
@@ -211,6 +213,8 @@ void MarkerTest::namedMistakes_data()
          "The name is sodium chloride.");
     name("sulphate", "17", "63", "ALUMINIUM SULPHATE", right, "Right", "");
     name("caesium", "20", "52", "caesium chloride", right, "Right", "");
+    name("hydrogencarbonate as one word", "12", "59", "sodium hydrogencarbonate", right,
+         "Right", "");
     name("bicarbonate", "12", "59", "sodium bicarbonate", right,
          "Right: Bicarbonate is another name for hydrogen carbonate", "");
     name("ethanoate", "12", "62", "sodium ethanoate", right, "another name for acetate", "");
@@ -374,6 +378,48 @@ void MarkerTest::twinsAreReadByTheirHeaders()
     // A pair the catalogue does not list is worked out from its ions.
     checkVerdict(marker.mark("25", "63", AnswerKind::Formula, u"Fe2SO43"), Outcome::Wrong,
                  "goes in brackets", "The formula is Fe₂(SO₄)₃.");
+}
+
+// An ion of two atoms of one metal: its numeral gives the charge of one atom, and its
+// formula is not divided down.
+void MarkerTest::ionOfTwoMetalAtoms_data()
+{
+    QTest::addColumn<AnswerKind>("kind");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<Outcome>("outcome");
+    QTest::addColumn<QString>("says");
+    QTest::newRow("formula") << AnswerKind::Formula << QString("Hg2Cl2") << Outcome::Right
+                             << QString("Right: Hg₂Cl₂ is mercury(I) chloride.");
+    QTest::newRow("Stock name") << AnswerKind::Name << QString("mercury(I) chloride")
+                                << Outcome::Right << QString("Right");
+    QTest::newRow("classical name") << AnswerKind::Name << QString("mercurous chloride")
+                                    << Outcome::Right << QString("classical name");
+    QTest::newRow("numeral of the whole ion") << AnswerKind::Name << QString("mercury(II) chloride")
+                                              << Outcome::Wrong << QString("Roman numeral is wrong");
+    QTest::newRow("counts doubled") << AnswerKind::Formula << QString("Hg4Cl4") << Outcome::Wrong
+                                    << QString("does not show the ions");
+    QTest::newRow("one chloride") << AnswerKind::Formula << QString("Hg2Cl") << Outcome::Wrong
+                                  << QString("The charges do not balance");
+}
+
+void MarkerTest::ionOfTwoMetalAtoms()
+{
+    QFETCH(AnswerKind, kind);
+    QFETCH(QString, typed);
+    QFETCH(Outcome, outcome);
+    QFETCH(QString, says);
+    const InstallFolder folder(InstallFolder::Content::Empty);
+    folder.write("ions.tsv", "code\tkind\tcharge\tmultivalent\tformula\tplainformula\tname\t"
+                             "plainname\r\n"
+                             "40\tcation\t+2\tyes\tHg₂²⁺\tHg2\tmercury(I)\tmercury\r\n"
+                             "52\tanion\t-1\tno\tCl⁻\tCl\tchloride\tchloride\r\n");
+    folder.write("catalogue.tsv", "key\tcation\tanion\tformula\tname\r\n"
+                                  "4052\t40\t52\tHg₂Cl₂\tmercury(I) chloride\r\n");
+    const Marker marker = Marker::fromInstallFolder(folder.path());
+    const QString answer = kind == AnswerKind::Name ? "The name is mercury(I) chloride."
+                                                    : "The formula is Hg₂Cl₂.";
+    checkVerdict(marker.mark("40", "52", kind, typed), outcome, says,
+                 outcome == Outcome::Wrong ? answer : QString());
 }
 
 // A teacher's own ion list, made with the generator: marked from what it lists.
