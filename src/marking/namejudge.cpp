@@ -172,8 +172,8 @@ SideMatch matchAnion(const Side& side, const IonFacts& facts, const IonFact& own
         }
     }
     // The same stem with another of -ide, -ite, -ate: chlorate for chloride.
-    if (side.words.size() == ownWords.size() && side.words.first(side.words.size() - 1) ==
-                                                    ownWords.first(ownWords.size() - 1)) {
+    if (side.words.size() == ownWords.size() &&
+        side.words.first(side.words.size() - 1) == ownWords.first(ownWords.size() - 1)) {
         const QString typedLast = side.words.back();
         const QString ownLast = ownWords.back();
         if (!ending(typedLast).isEmpty() && !ending(ownLast).isEmpty() &&
@@ -234,9 +234,9 @@ Verdict judgeNumeral(const NameReading& reading, const CompoundFact& compound,
                      answer);
     }
     if (reading.anion.kind == SideMatch::Kind::OtherName)
-        return right(QStringLiteral("Right: %1 is another name for %2; the name used here is %3.")
-                         .arg(sentence(reading.anion.typedWord), compound.anion->plainName,
-                              compound.name));
+        return right(
+            QStringLiteral("Right: %1 is another name for %2; the name used here is %3.")
+                .arg(sentence(reading.anion.typedWord), compound.anion->plainName, compound.name));
     return right(QStringLiteral("Right: %1 is %2.").arg(compound.name, compound.formula));
 }
 
@@ -322,7 +322,8 @@ std::optional<Verdict> judgeName(const IonFacts& facts, const CompoundFact& comp
     if (best)
         return judgeReading(*best, compound);
     const Side whole = sideOf(*tokens, 0, n);
-    someIonNamed |= matchCation(whole, facts, cation).named() || matchAnion(whole, facts, anion).named();
+    someIonNamed |=
+        matchCation(whole, facts, cation).named() || matchAnion(whole, facts, anion).named();
     if (!someIonNamed)
         return std::nullopt;
     return wrong(QStringLiteral("A compound's name gives the cation, then the anion."),
