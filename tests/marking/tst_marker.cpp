@@ -189,6 +189,10 @@ void MarkerTest::namedMistakes_data()
     name("iron (II) with a blank", "24", "52", "Iron (II) Chloride", right, "Right", "");
     name("sodium(I) chloride", "12", "52", "sodium(I) chloride", wrong,
          "No Roman numeral is needed: sodium has only one charge", "The name is sodium chloride.");
+    name("numeral after the anion", "24", "52", "iron chloride (II)", wrong,
+         "The Roman numeral goes right after the metal's name", "The name is iron(II) chloride.");
+    name("numeral after the anion, one charge", "12", "52", "sodium chloride (I)", wrong,
+         "No Roman numeral is needed", "The name is sodium chloride.");
     name("sodium chlorate for NaCl", "12", "52", "sodium chlorate", wrong,
          "The ending is wrong: chlorate is ClO₃⁻, but this compound has Cl⁻, chloride.",
          "The name is sodium chloride.");
