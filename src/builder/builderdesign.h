@@ -124,6 +124,10 @@ struct BuilderDesign {
     int partnerOptionAtOpening;
     ButtonFace partnerButton;
 
+    // Where typed answers are marked, in free space clear of every control above: the
+    // "Formula" and "Name" boxes one below the other, the verdict below them.
+    Place answers;
+
     // The window's menu: "Help" opening the directions screen, then "Exit".
     QString helpCommand;
     QString directionsForm;
