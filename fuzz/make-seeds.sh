@@ -5,7 +5,7 @@
 set -euo pipefail
 install=$(realpath "${1:?usage: fuzz/make-seeds.sh <generated install folder>}")
 cd "$(dirname "$0")"
-rm -rf corpus && mkdir -p corpus/{fieldreader,catalogue,products,elements,registry}
+rm -rf corpus && mkdir -p corpus/{fieldreader,catalogue,products,elements,registry,marker}
 
 # fieldreader: the first byte chooses field (0) or whole-line (1) reads, bit by bit.
 for name in productsA.dat elementsA.txt elementsB.txt agree.dat; do
@@ -43,3 +43,24 @@ printf '%s' $'Windows Registry Editor Version 5.00\r\n\r\n[HKEY_LOCAL_MACHINE\\S
   | iconv -f UTF-8 -t UTF-16 > corpus/registry/utf16-all-kinds
 printf '%s' $'Windows Registry Editor Version 5.00\n[HKEY_LOCAL_MACHINE\\SOFTWARE\\Microsoft\\Shared Tools\\MSINFO]\n"PATH"=dword:1ffffffff\n"PATH"="no end\n[HKEY_NOWHERE\\x]\n"x"=hex(4):01\n' \
   > corpus/registry/unreadable-lines
+
+# marker: a byte for the kind of answer (0 formula, 1 name, 2 either), two for the
+# compound's place in catalogue.tsv, then the answer: every 40th compound's own formula
+# and name, and the mistakes students make.
+seed() { printf "\\x$1\\x$(printf %02x $(($2 / 256)))\\x$(printf %02x $(($2 % 256)))%s" "$3" \
+  > "corpus/marker/$4"; }
+while IFS=$'\t' read -r record key cation anion formula name; do
+  [ "$record" = record ] && continue
+  place=$((record - 1))
+  ((place % 40)) && continue
+  seed 00 $place "${formula%$'\r'}" "formula-$key"
+  seed 01 $place "${name%$'\r'}" "name-$key"
+done < "$install/catalogue.tsv"
+seed 00 171 'CaOH2' brackets-dropped         # Ca(OH)2, record 172
+seed 00 220 'NH42SO4' ammonium-unbracketed   # (NH4)2SO4
+seed 00 6 'Na+Cl-' charges-typed             # NaCl
+seed 00 6 'NACL' capitals
+seed 02 6 'sodium(I)  chloride' numeral-unneeded
+seed 01 66 'ferric  chloride' classical-name # FeCl2
+seed 01 318 'iron (iii) sulphate' british-spelling
+seed 02 206 'Al₂(SO₄)₃' subscripts

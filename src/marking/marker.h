@@ -4,9 +4,12 @@
 #include <QString>
 #include <QStringView>
 
+#include <memory>
 #include <optional>
 
 namespace ionora::marking {
+
+class IonFacts;
 
 // What a typed answer is meant to be. The test window accepts either before it has
 // shown a problem.
@@ -47,7 +50,8 @@ public:
     static constexpr qsizetype MaxAnswerLength = 200;
 
 private:
-    // Filled by the implementation.
+    // Shared by copies: the facts never change once read.
+    std::shared_ptr<const IonFacts> m_facts;
 };
 
 } // namespace ionora::marking

@@ -1,5 +1,6 @@
-# Arrows between the source folders point down only: platform, catalogue, shell,
-# then the window subsystems (which know nothing of each other), then the program
+# Arrows between the source folders point down only: platform, catalogue, then the
+# shell and the marking of typed answers (which know nothing of each other), then the
+# window subsystems (which know nothing of each other), then the program
 # itself (app/ and main.cpp). Run with -DSOURCE_DIR=<src>; every wrong arrow is
 # listed, and any makes the run fail.
 #
@@ -8,7 +9,7 @@
 # - a subsystem's register...Windows function named outside its own folder and
 #   the program: the shell knows the windows by name only, through its registry.
 
-set(ranks platform 0 catalogue 1 shell 2 builder 3 selftest 3 periodic 3 info 3 app 4)
+set(ranks platform 0 catalogue 1 shell 2 marking 2 builder 3 selftest 3 periodic 3 info 3 app 4)
 
 function(rank_of folder out)
   list(FIND ranks ${folder} index)

@@ -62,15 +62,28 @@ QByteArray listing(const QList<Product>& products)
     return text.toUtf8();
 }
 
-// The ions in words, for assistive tools: what each ion picture shows, with and
-// without its charge, and the ion's name. Unicode, like the teachers' listing.
+// The ions in words: what each ion picture shows, with and without its charge, and the
+// ion's name, for assistive tools; and what marking a typed answer needs: whether the
+// ion is a cation or an anion, its charge, whether its metal has more than one charge,
+// its formula in plain letters and digits and its name without the Stock numeral.
+// Unicode, like the teachers' listing.
 QByteArray ionListing(const IonTable& ions)
 {
-    QString text = QStringLiteral("code\tformula\tuncharged\tname\r\n");
+    QString text = QStringLiteral(
+        "code\tformula\tuncharged\tname\tkind\tcharge\tmultivalent\tplainformula\tplainname\r\n");
     for (const QList<Ion>* list : {&ions.cations, &ions.anions}) {
         for (const Ion& ion : *list) {
-            text += QStringList{ion.code, plainText(chargedIon(ion)),
-                                plainText(unchargedIon(ion)), ionName(ion)}
+            const bool cation = ion.list == IonList::Cation;
+            text += QStringList{ion.code,
+                                plainText(chargedIon(ion)),
+                                plainText(unchargedIon(ion)),
+                                ionName(ion),
+                                cation ? QStringLiteral("cation") : QStringLiteral("anion"),
+                                (ion.charge > 0 ? QStringLiteral("+") : QString()) +
+                                    QString::number(ion.charge),
+                                ion.multivalent ? QStringLiteral("yes") : QStringLiteral("no"),
+                                ion.markup,
+                                plainIonName(ion)}
                         .join(QLatin1Char('\t')) +
                     QStringLiteral("\r\n");
         }

@@ -15,10 +15,15 @@ QString stockNumeral(int charge)
     return size < int(numerals.size()) ? QString::fromLatin1(numerals[size]) : QString();
 }
 
+QString plainIonName(const Ion& ion)
+{
+    return ion.name.simplified().toLower();
+}
+
 QString ionName(const Ion& ion)
 {
     // Only the ion's own name is lowered: the numeral stays in capitals.
-    QString name = ion.name.simplified().toLower();
+    QString name = plainIonName(ion);
     if (ion.multivalent)
         name += QLatin1Char('(') + stockNumeral(chargePerAtom(ion)) + QLatin1Char(')');
     return name;

@@ -8,6 +8,9 @@ namespace ionora::datagen {
 // "III". Sizes 1 to 9.
 QString stockNumeral(int charge);
 
+// The ion's name in lower case, its blanks tidied, without a Stock numeral: "iron".
+QString plainIonName(const Ion& ion);
+
 // The ion's name in lower case; a multivalent metal's name carries its charge as a
 // Stock numeral right after it, with no blank: "iron(III)", and for an ion of two
 // atoms of the metal the charge of one: "mercury(I)" for Hg₂²⁺.
