@@ -285,7 +285,7 @@ void BuilderForm::addAnswerControls()
     const auto addRow = [&](int row, const QString& name, const QString& caption) {
         const int top = at.top + row * rowPitch;
         return addAnswerBox(this, name, caption, int(marking::Marker::MaxAnswerLength),
-                            labelFont, QRect(at.left, top, labelWidth, rowHeight),
+                            labelFont, answerFont, QRect(at.left, top, labelWidth, rowHeight),
                             QRect(at.left + labelWidth, top, at.width - labelWidth, rowHeight));
     };
     m_formulaBox = addRow(0, QStringLiteral("txtFormula"), QStringLiteral("&Formula:"));

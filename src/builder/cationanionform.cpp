@@ -56,7 +56,7 @@ const BuilderDesign& CationAnionForm::design()
                           QStringLiteral("Anions"),
                           {10920, 4800, 1455, 735}},
         // Below the anion list and its group options, right of the longest cation list.
-        .answers = {6960, 6480, 6135, 2160},
+        .answers = {6960, 6480, 6135, 2880},
         .helpCommand = QStringLiteral("xform9"),
         .directionsForm = QStringLiteral("Form9"),
         .exitCommand = QStringLiteral("xForm3"),

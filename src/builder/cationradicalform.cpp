@@ -75,7 +75,7 @@ const BuilderDesign& CationRadicalForm::design()
                           QStringLiteral("Radicals"),
                           {11640, 4920, 1215, 615}},
         // Below the radical group options, right of the radical list.
-        .answers = {10320, 6000, 4095, 2400},
+        .answers = {10320, 6000, 4095, 3240},
         .helpCommand = QStringLiteral("xform10"),
         .directionsForm = QStringLiteral("Form10"),
         .exitCommand = QStringLiteral("xForm2"),

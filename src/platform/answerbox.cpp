@@ -17,18 +17,18 @@ void place(QWidget* widget, const QRect& twipsPlace)
 } // namespace
 
 QLineEdit* addAnswerBox(QWidget* form, const QString& name, const QString& caption,
-                        int maxLength, const QFont& font, const QRect& labelTwips,
-                        const QRect& boxTwips)
+                        int maxLength, const QFont& labelFont, const QFont& boxFont,
+                        const QRect& labelTwips, const QRect& boxTwips)
 {
     auto* label = new QLabel(caption, form);
     label->setObjectName(name + QStringLiteral("Label"));
-    label->setFont(font);
+    label->setFont(labelFont);
     label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     place(label, labelTwips);
 
     auto* box = new QLineEdit(form);
     box->setObjectName(name);
-    box->setFont(font);
+    box->setFont(boxFont);
     box->setMaxLength(maxLength);
     place(box, boxTwips);
     label->setBuddy(box);

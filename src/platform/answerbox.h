@@ -15,8 +15,8 @@ namespace ionora {
 // the box by it and Alt with the underlined letter moves into it. The box takes no
 // more than maxLength characters, typed or pasted. Places in twips.
 QLineEdit* addAnswerBox(QWidget* form, const QString& name, const QString& caption,
-                        int maxLength, const QFont& font, const QRect& labelTwips,
-                        const QRect& boxTwips);
+                        int maxLength, const QFont& labelFont, const QFont& boxFont,
+                        const QRect& labelTwips, const QRect& boxTwips);
 
 // A label of plain text wrapped at its width, from its top-left corner: a verdict, a
 // score, directions. Empty until its text is set.

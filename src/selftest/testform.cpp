@@ -230,12 +230,13 @@ void TestForm::addAnswerControls()
     // right edge of the other, its label before it, the score after it, the verdict
     // below them as wide as the name shown above.
     m_answerBox = addAnswerBox(this, QStringLiteral("txtAnswer"), QStringLiteral("Your &answer:"),
-                               int(marking::Marker::MaxAnswerLength), sansFont(12),
+                               int(marking::Marker::MaxAnswerLength), sansFont(12), sansFont(12),
                                QRect(3240, 7560, 1920, 375), QRect(5280, 7560, 3735, 375));
-    m_score = addWrappedLabel(this, QStringLiteral("lblScore"), smallFont(),
-                              QRect(9240, 7620, 5295, 315));
+    m_score = addWrappedLabel(this, QStringLiteral("lblScore"), sansFont(12),
+                              QRect(9240, 7560, 5295, 375));
+    m_score->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     m_verdict = addWrappedLabel(this, QStringLiteral("lblVerdict"), sansFont(12),
-                                QRect(5280, 8040, 9255, 975));
+                                QRect(5280, 8040, 9255, 1215));
     // Enter in the box is "Show Compound".
     connect(m_answerBox, &QLineEdit::returnPressed, m_showButton, &QAbstractButton::click);
     showScore();

@@ -653,7 +653,11 @@ void TestTestWindow::answerBox()
     const QStringList boxes{QStringLiteral("txtAnswer")};
     QCOMPARE(tabOrder(rig.form()), designOrder + boxes);
 
-    // Below "Next Example" and "Reset", clear of every control of the design.
+    // Below "Next Example" and "Reset", clear of every control of the design, inside the
+    // window as the builders' tests size it.
+    rig.main()->showNormal();
+    rig.main()->setGeometry(0, 0, 1280, 860);
+    QTRY_VERIFY(rig.form()->width() > 1200);
     const QStringList added{"txtAnswer", "txtAnswerLabel", "lblVerdict", "lblScore"};
     const int below = rig.control(QStringLiteral("Command3"))->geometry().bottom();
     for (const QString& name : added) {
