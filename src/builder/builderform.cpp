@@ -1,6 +1,7 @@
 #include "builderform.h"
 
 #include "platform/answerbox.h"
+#include "platform/announcement.h"
 #include "platform/errorguard.h"
 #include "platform/fonts.h"
 #include "platform/geometry.h"
@@ -133,6 +134,8 @@ void BuilderForm::buildControls()
     m_cationOptions->button(0)->setChecked(true);
     // The buttons lie over the empty lower part of their group frames.
     m_cationButton = addButton(this, design.cationButton);
+    m_cationButton->setAccessibleDescription(
+        QStringLiteral("Lists the cations of the group chosen in Cation groups"));
 
     QGroupBox* partnerFrame = addGroupFrame(this, QStringLiteral("Frame5"), design.partner,
                                             partnerColour, design.partnerGroupFrame);
@@ -142,6 +145,14 @@ void BuilderForm::buildControls()
                        option.caption, option.place);
     m_partnerOptions->button(design.partnerOptionAtOpening)->setChecked(true);
     m_partnerButton = addButton(this, design.partnerButton);
+    m_partnerButton->setAccessibleDescription(design.partnerButtonDescription);
+
+    // Frame4 and Frame1 are both captioned "Cations", Frame5 and Frame2 both with the
+    // partner; their names tell them apart.
+    cationFrame->setAccessibleName(QStringLiteral("Cation groups"));
+    m_cationList.frame()->setAccessibleName(QStringLiteral("Cation list"));
+    partnerFrame->setAccessibleName(design.partnerGroupsName);
+    m_partnerList.frame()->setAccessibleName(design.partnerListName);
 
     m_cationList.choose(0);
     m_partnerList.choose(0);
@@ -265,7 +276,11 @@ void BuilderForm::showCompound()
     if (const std::optional<QString> name = tables.FindProductName(tables.CompoundKey))
         m_compoundName->setText(*name);
 
-    markAnswers();
+    // One notice for everything the press shows: the verdict first, as the answer to
+    // what the student asked, then the compound.
+    const QString verdict = markAnswers();
+    announce(m_showButton, spokenTogether({verdict, m_compoundPicture->shownText(),
+                                           m_compoundName->text()}));
 }
 
 void BuilderForm::addAnswerControls()
@@ -310,10 +325,10 @@ void BuilderForm::addAnswerControls()
         connect(button, &QPushButton::clicked, m_verdict, &QLabel::clear);
 }
 
-void BuilderForm::markAnswers()
+QString BuilderForm::markAnswers()
 {
     if (!m_marker)
-        return;
+        return {};
     const QString cation = m_cationList.code(m_selectedCation);
     const QString partner = m_partnerList.code(m_selectedAnion);
 
@@ -337,10 +352,11 @@ void BuilderForm::markAnswers()
         named << answer.what + QStringLiteral(": ") + text;
     }
     if (verdicts.isEmpty())
-        return;
+        return {};
     // One answer is given its verdict as it stands; two say which is which.
     const QString shown = verdicts.size() == 1 ? verdicts.first() : named.join(QLatin1Char('\n'));
     m_verdict->setText(shown);
+    return shown;
 }
 
 void BuilderForm::partnerGroupChosen(int) {}

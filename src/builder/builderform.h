@@ -72,8 +72,9 @@ private:
     // The answer boxes and the verdict, after every control of the window's design,
     // so that they come last when Tab moves through the window.
     void addAnswerControls();
-    // Marks each box that holds an answer; with both boxes empty nothing changes.
-    void markAnswers();
+    // Marks each box that holds an answer and returns the verdict shown; with both
+    // boxes empty nothing changes and nothing is returned.
+    QString markAnswers();
 
     const BuilderDesign& m_design;
 

@@ -1,6 +1,7 @@
 #include "testform.h"
 
 #include "platform/answerbox.h"
+#include "platform/announcement.h"
 #include "platform/errorguard.h"
 #include "platform/fonts.h"
 #include "platform/geometry.h"
@@ -145,12 +146,12 @@ void TestForm::buildControls()
 
     m_showButton = addButton(this, QStringLiteral("Command2"), QStringLiteral("Show Compound"),
                              7080, 4800, 1455, 615);
-    QPushButton* nextButton = addButton(this, QStringLiteral("Command3"),
-                                        QStringLiteral("Next Example"), 5280, 6600, 1575, 615);
+    m_nextButton = addButton(this, QStringLiteral("Command3"), QStringLiteral("Next Example"),
+                             5280, 6600, 1575, 615);
     QPushButton* resetButton =
         addButton(this, QStringLiteral("Command4"), QStringLiteral("Reset"), 7440, 6600, 1575, 615);
     connect(m_showButton, &QPushButton::clicked, this, guarded([this] { showCompound(); }));
-    connect(nextButton, &QPushButton::clicked, this, guarded([this] { nextExample(); }));
+    connect(m_nextButton, &QPushButton::clicked, this, guarded([this] { nextExample(); }));
     connect(resetButton, &QPushButton::clicked, this, guarded([this] { reset(); }));
 
     addMenuCommand(QStringLiteral("xform11"), QStringLiteral("Help"),
@@ -188,9 +189,11 @@ void TestForm::nextExample()
     if (m_showFormula->isChecked()) {
         m_name->hide();
         m_picture->show();
+        announce(m_nextButton, m_picture->shownText());
     } else if (m_showName->isChecked()) {
         m_picture->hide();
         m_name->show();
+        announce(m_nextButton, m_name->text());
     }
     beginProblem(newSet);
 
@@ -210,14 +213,16 @@ void TestForm::showCompound()
 {
     m_picture->show();
     m_name->show();
-    markAnswer();
+    // One notice for everything the press shows: the verdict and the score first, as
+    // the answer to what the student asked, then the compound.
+    const QString verdict = markAnswer();
+    announce(m_showButton, spokenTogether({verdict, m_picture->shownText(), m_name->text()}));
 }
 
 void TestForm::reset()
 {
     seedAndFill();
 }
-
 
 void TestForm::addAnswerControls()
 {
@@ -260,18 +265,18 @@ void TestForm::beginProblem(bool newSet)
     }
 }
 
-void TestForm::markAnswer()
+QString TestForm::markAnswer()
 {
     const bool counts = !m_answerShown;
     m_answerShown = true;
     if (!m_marker)
-        return;
+        return {};
     const QString typed = typedAnswer(m_answerBox);
     if (typed.isEmpty())
-        return;
+        return {};
     const std::optional<std::pair<QString, QString>> ions = m_marker->ionsOfCompound(m_problemKey);
     if (!ions)
-        return;
+        return {};
 
     const marking::Verdict verdict = m_marker->mark(ions->first, ions->second, m_asked, typed);
     QString text = verdict.text;
@@ -284,6 +289,7 @@ void TestForm::markAnswer()
         text += QLatin1Char(' ') + notCountedNote;
     }
     m_verdict->setText(text);
+    return spokenTogether({text, m_score->text()});
 }
 
 void TestForm::showScore()

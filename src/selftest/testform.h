@@ -54,7 +54,9 @@ private:
     void addAnswerControls();
     // A new problem is on screen: its answer is not known yet, nothing typed for it.
     void beginProblem(bool newSet);
-    void markAnswer();
+    // Marks what was typed and returns the verdict and the score to be spoken; nothing
+    // typed changes nothing and returns nothing.
+    QString markAnswer();
     void showScore();
 
     QRadioButton* m_showFormula = nullptr; // Option3
@@ -62,6 +64,7 @@ private:
     PictureBox* m_picture = nullptr;       // Picture1
     QLabel* m_name = nullptr;              // Label1
     QPushButton* m_showButton = nullptr;   // Command2, "Show Compound"
+    QPushButton* m_nextButton = nullptr;   // Command3, "Next Example"
 
     // ProblemCountOption: the index of the chosen count option, read at each
     // "Next Example"; no other window sees it.

@@ -1314,6 +1314,12 @@ void BuilderTest::typedAnswers()
     else
         QCOMPARE(shown, "Formula: " + verdicts[0] + "\nName: " + verdicts[1]);
     QVERIFY(!shown.isEmpty());
+    // A screen reader is told the verdict first, then the compound.
+    auto* notice = s.main()->QObject::findChild<QWidget*>("ionoraResult");
+    QVERIFY(notice);
+    QCOMPARE(notice->accessibleName(),
+             shown + ", " + tables.texts.compound(cation + partner) + ", " +
+                 control<QLabel>(form, "Label1")->text());
     // What was typed stays for another try.
     QCOMPARE(formulaBox->text(), formula);
     QCOMPARE(nameBox->text(), name);

@@ -727,6 +727,12 @@ void TestTestWindow::typedAnswers()
     QCOMPARE(verdict.outcome == marking::Verdict::Outcome::Right, right);
     QCOMPARE(rig.verdict(), verdict.text);
     QCOMPARE(rig.score(), scoreOf(right ? 1 : 0, 1));
+    // A screen reader is told the verdict and the score first, then the compound.
+    auto* notice = rig.main()->QObject::findChild<QWidget*>(QStringLiteral("ionoraResult"));
+    QVERIFY(notice);
+    QCOMPARE(notice->accessibleName(), QStringList({verdict.text, rig.score(), rig.formulaOf(entry),
+                                                    rig.nameOf(entry)})
+                                           .join(QStringLiteral(", ")));
     QCOMPARE(rig.answerBox()->text(), text);
     QVERIFY(rig.catcher.messages.isEmpty());
 }
