@@ -303,8 +303,8 @@ void BuilderForm::addAnswerControls()
                             labelFont, answerFont, QRect(at.left, top, labelWidth, rowHeight),
                             QRect(at.left + labelWidth, top, at.width - labelWidth, rowHeight));
     };
-    m_formulaBox = addRow(0, QStringLiteral("txtFormula"), QStringLiteral("&Formula:"));
-    m_nameBox = addRow(1, QStringLiteral("txtName"), QStringLiteral("&Name:"));
+    m_formulaBox = addRow(0, QStringLiteral("txtFormula"), QStringLiteral("Formula:"));
+    m_nameBox = addRow(1, QStringLiteral("txtName"), QStringLiteral("Name:"));
     m_verdict = addWrappedLabel(
         this, QStringLiteral("lblVerdict"), answerFont,
         QRect(at.left, at.top + 2 * rowPitch, at.width, at.height - 2 * rowPitch));

@@ -12,8 +12,10 @@ namespace ionora {
 
 // A one-line box in which the student types an answer, with its label to the left,
 // its text set against the box. The label is the box's buddy, so a screen reader names
-// the box by it and Alt with the underlined letter moves into it. The box takes no
-// more than maxLength characters, typed or pasted. Places in twips.
+// the box by it. It has no access key: with a screen reader running, the release of Alt
+// after Alt+letter can reach the menu bar after the box took the focus, and the menu
+// bar then takes the keys typed next. The box takes no more than maxLength
+// characters, typed or pasted. Places in twips.
 QLineEdit* addAnswerBox(QWidget* form, const QString& name, const QString& caption,
                         int maxLength, const QFont& labelFont, const QFont& boxFont,
                         const QRect& labelTwips, const QRect& boxTwips);

@@ -234,7 +234,7 @@ void TestForm::addAnswerControls()
     // Below "Next Example" and "Reset": the box from the left edge of the one to the
     // right edge of the other, its label before it, the score after it, the verdict
     // below them as wide as the name shown above.
-    m_answerBox = addAnswerBox(this, QStringLiteral("txtAnswer"), QStringLiteral("Your &answer:"),
+    m_answerBox = addAnswerBox(this, QStringLiteral("txtAnswer"), QStringLiteral("Your answer:"),
                                int(marking::Marker::MaxAnswerLength), sansFont(12), sansFont(12),
                                QRect(3240, 7560, 1920, 375), QRect(5280, 7560, 3735, 375));
     m_score = addWrappedLabel(this, QStringLiteral("lblScore"), sansFont(12),

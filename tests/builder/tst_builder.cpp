@@ -10,6 +10,7 @@
 #include "typedanswers.h"
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QAction>
 #include <QGroupBox>
 #include <QClipboard>
@@ -1189,13 +1190,15 @@ void BuilderTest::answerBoxes()
         QCOMPARE(box->maxLength(), int(marking::Marker::MaxAnswerLength));
         QVERIFY(box->text().isEmpty());
         QVERIFY(box->isVisible());
-        // The label names the box for screen readers and takes Alt to it.
+        // The label names the box for screen readers.
         auto* label = control<QLabel>(form, QString::fromLatin1(name) + "Label");
         QCOMPARE(label->buddy(), box);
+        QCOMPARE(QAccessible::queryAccessibleInterface(box)->text(QAccessible::Name),
+                 label->text());
         QVERIFY(label->isVisible());
     }
-    QCOMPARE(control<QLabel>(form, "txtFormulaLabel")->text(), QStringLiteral("&Formula:"));
-    QCOMPARE(control<QLabel>(form, "txtNameLabel")->text(), QStringLiteral("&Name:"));
+    QCOMPARE(control<QLabel>(form, "txtFormulaLabel")->text(), QStringLiteral("Formula:"));
+    QCOMPARE(control<QLabel>(form, "txtNameLabel")->text(), QStringLiteral("Name:"));
     auto* verdict = control<QLabel>(form, "lblVerdict");
     QVERIFY(verdict->text().isEmpty());
     QVERIFY(verdict->wordWrap());

@@ -11,6 +11,7 @@
 #include "shell/startup.h"
 #include "typedanswers.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
@@ -646,6 +647,9 @@ void TestTestWindow::answerBox()
     QLineEdit* box = rig.answerBox();
     QCOMPARE(box->maxLength(), int(marking::Marker::MaxAnswerLength));
     QCOMPARE(rig.control<QLabel>(QStringLiteral("txtAnswerLabel"))->buddy(), box);
+    // A screen reader names the box by its label.
+    QCOMPARE(QAccessible::queryAccessibleInterface(box)->text(QAccessible::Name),
+             QStringLiteral("Your answer:"));
     QCOMPARE(rig.score(), scoreOf(0, 0));
     QVERIFY(rig.verdict().isEmpty());
     QVERIFY(rig.control<QLabel>(QStringLiteral("lblVerdict"))->wordWrap());
