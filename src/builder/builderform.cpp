@@ -1,7 +1,7 @@
 #include "builderform.h"
 
-#include "platform/answerbox.h"
 #include "platform/announcement.h"
+#include "platform/answerbox.h"
 #include "platform/errorguard.h"
 #include "platform/fonts.h"
 #include "platform/geometry.h"
@@ -279,8 +279,8 @@ void BuilderForm::showCompound()
     // One notice for everything the press shows: the verdict first, as the answer to
     // what the student asked, then the compound.
     const QString verdict = markAnswers();
-    announce(m_showButton, spokenTogether({verdict, m_compoundPicture->shownText(),
-                                           m_compoundName->text()}));
+    announce(m_showButton,
+             spokenTogether({verdict, m_compoundPicture->shownText(), m_compoundName->text()}));
 }
 
 void BuilderForm::addAnswerControls()
@@ -299,23 +299,23 @@ void BuilderForm::addAnswerControls()
     const QFont answerFont = sansFont(10);
     const auto addRow = [&](int row, const QString& name, const QString& caption) {
         const int top = at.top + row * rowPitch;
-        return addAnswerBox(this, name, caption, int(marking::Marker::MaxAnswerLength),
-                            labelFont, answerFont, QRect(at.left, top, labelWidth, rowHeight),
+        return addAnswerBox(this, name, caption, int(marking::Marker::MaxAnswerLength), labelFont,
+                            answerFont, QRect(at.left, top, labelWidth, rowHeight),
                             QRect(at.left + labelWidth, top, at.width - labelWidth, rowHeight));
     };
     m_formulaBox = addRow(0, QStringLiteral("txtFormula"), QStringLiteral("Formula:"));
     m_nameBox = addRow(1, QStringLiteral("txtName"), QStringLiteral("Name:"));
-    m_verdict = addWrappedLabel(
-        this, QStringLiteral("lblVerdict"), answerFont,
-        QRect(at.left, at.top + 2 * rowPitch, at.width, at.height - 2 * rowPitch));
+    m_verdict =
+        addWrappedLabel(this, QStringLiteral("lblVerdict"), answerFont,
+                        QRect(at.left, at.top + 2 * rowPitch, at.width, at.height - 2 * rowPitch));
 
     for (QLineEdit* box : {m_formulaBox, m_nameBox})
         connect(box, &QLineEdit::returnPressed, m_showButton, &QAbstractButton::click);
 
     // A verdict belongs to the ions it was given for: another ion chosen, or a list or
     // group changed, takes it away; what was typed stays for the next try.
-    for (QButtonGroup* options : {m_cationOptions, m_partnerOptions, m_cationList.options(),
-                                  m_partnerList.options()}) {
+    for (QButtonGroup* options :
+         {m_cationOptions, m_partnerOptions, m_cationList.options(), m_partnerList.options()}) {
         connect(options, &QButtonGroup::idToggled, m_verdict, [this](int, bool chosen) {
             if (chosen)
                 m_verdict->clear();

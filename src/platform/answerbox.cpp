@@ -16,9 +16,9 @@ void place(QWidget* widget, const QRect& twipsPlace)
 
 } // namespace
 
-QLineEdit* addAnswerBox(QWidget* form, const QString& name, const QString& caption,
-                        int maxLength, const QFont& labelFont, const QFont& boxFont,
-                        const QRect& labelTwips, const QRect& boxTwips)
+QLineEdit* addAnswerBox(QWidget* form, const QString& name, const QString& caption, int maxLength,
+                        const QFont& labelFont, const QFont& boxFont, const QRect& labelTwips,
+                        const QRect& boxTwips)
 {
     auto* label = new QLabel(caption, form);
     label->setObjectName(name + QStringLiteral("Label"));

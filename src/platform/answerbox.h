@@ -16,9 +16,9 @@ namespace ionora {
 // after Alt+letter can reach the menu bar after the box took the focus, and the menu
 // bar then takes the keys typed next. The box takes no more than maxLength
 // characters, typed or pasted. Places in twips.
-QLineEdit* addAnswerBox(QWidget* form, const QString& name, const QString& caption,
-                        int maxLength, const QFont& labelFont, const QFont& boxFont,
-                        const QRect& labelTwips, const QRect& boxTwips);
+QLineEdit* addAnswerBox(QWidget* form, const QString& name, const QString& caption, int maxLength,
+                        const QFont& labelFont, const QFont& boxFont, const QRect& labelTwips,
+                        const QRect& boxTwips);
 
 // A label of plain text wrapped at its width, from its top-left corner: a verdict, a
 // score, directions. Empty until its text is set.

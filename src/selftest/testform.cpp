@@ -1,7 +1,7 @@
 #include "testform.h"
 
-#include "platform/answerbox.h"
 #include "platform/announcement.h"
+#include "platform/answerbox.h"
 #include "platform/errorguard.h"
 #include "platform/fonts.h"
 #include "platform/geometry.h"
@@ -146,8 +146,8 @@ void TestForm::buildControls()
 
     m_showButton = addButton(this, QStringLiteral("Command2"), QStringLiteral("Show Compound"),
                              7080, 4800, 1455, 615);
-    m_nextButton = addButton(this, QStringLiteral("Command3"), QStringLiteral("Next Example"),
-                             5280, 6600, 1575, 615);
+    m_nextButton = addButton(this, QStringLiteral("Command3"), QStringLiteral("Next Example"), 5280,
+                             6600, 1575, 615);
     QPushButton* resetButton =
         addButton(this, QStringLiteral("Command4"), QStringLiteral("Reset"), 7440, 6600, 1575, 615);
     connect(m_showButton, &QPushButton::clicked, this, guarded([this] { showCompound(); }));

@@ -12,8 +12,8 @@
 #include <QAbstractButton>
 #include <QAccessible>
 #include <QAction>
-#include <QGroupBox>
 #include <QClipboard>
+#include <QGroupBox>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -1238,28 +1238,36 @@ void BuilderTest::typedAnswers_data()
     QTest::addColumn<bool>("nameRight");
 
     const QStringList opening;
-    QTest::newRow("Form3 formula right, Show Compound")
-        << "Form3" << opening << "LiF" << "" << "" << 1 << 1 << true << false;
+    QTest::newRow("Form3 formula right, Show Compound") << "Form3" << opening << "LiF"
+                                                        << ""
+                                                        << "" << 1 << 1 << true << false;
     QTest::newRow("Form3 name right, Enter in the name box")
-        << "Form3" << opening << "" << "lithium fluoride" << "txtName" << 1 << 1 << false << true;
+        << "Form3" << opening << ""
+        << "lithium fluoride"
+        << "txtName" << 1 << 1 << false << true;
     QTest::newRow("Form3 both, charges not balanced, Enter in the formula box")
-        << "Form3" << QStringList{"Option1(3)", "Option2(1)"} << "MgCl" << "magnesium chloride"
+        << "Form3" << QStringList{"Option1(3)", "Option2(1)"} << "MgCl"
+        << "magnesium chloride"
         << "txtFormula" << 4 << 2 << false << true;
     QTest::newRow("Form3 anions without charge mark the same ions")
         << "Form3" << QStringList{"Option4(0)", "Command16", "Option2(2)"} << "Li2O"
-        << "lithium oxide" << "" << 1 << 3 << true << true;
+        << "lithium oxide"
+        << "" << 1 << 3 << true << true;
     QTest::newRow("Form3 group C, Roman numeral missing")
-        << "Form3" << QStringList{"Option3(4)", "Command15", "Option1(1)", "Option2(1)"}
-        << "FeCl3" << "iron chloride" << "txtName" << 15 << 2 << true << false;
+        << "Form3" << QStringList{"Option3(4)", "Command15", "Option1(1)", "Option2(1)"} << "FeCl3"
+        << "iron chloride"
+        << "txtName" << 15 << 2 << true << false;
     QTest::newRow("Form2 hydroxide taken twice without brackets")
-        << "Form2" << QStringList{"Option1(4)"} << "CaOH2" << "" << "txtFormula" << 5 << 6
-        << false << false;
+        << "Form2" << QStringList{"Option1(4)"} << "CaOH2"
+        << ""
+        << "txtFormula" << 5 << 6 << false << false;
     QTest::newRow("Form2 group E with subscripts and British spelling")
         << "Form2" << QStringList{"Option4(2)", "Command3", "Option1(6)"}
-        << QStringLiteral("Al\u2082(SO\u2084)\u2083") << "aluminium sulphate" << "" << 7 << 13
-        << true << true;
+        << QStringLiteral("Al\u2082(SO\u2084)\u2083") << "aluminium sulphate"
+        << "" << 7 << 13 << true << true;
     QTest::newRow("Form2 radical group chosen but not listed marks the listed radical")
-        << "Form2" << QStringList{"Option4(3)", "Option2(3)"} << "LiHCO3" << "lithium nitrate"
+        << "Form2" << QStringList{"Option4(3)", "Option2(3)"} << "LiHCO3"
+        << "lithium nitrate"
         << "txtName" << 1 << 9 << true << false;
 }
 
@@ -1320,9 +1328,8 @@ void BuilderTest::typedAnswers()
     // A screen reader is told the verdict first, then the compound.
     auto* notice = s.main()->QObject::findChild<QWidget*>("ionoraResult");
     QVERIFY(notice);
-    QCOMPARE(notice->accessibleName(),
-             shown + ", " + tables.texts.compound(cation + partner) + ", " +
-                 control<QLabel>(form, "Label1")->text());
+    QCOMPARE(notice->accessibleName(), shown + ", " + tables.texts.compound(cation + partner) +
+                                           ", " + control<QLabel>(form, "Label1")->text());
     // What was typed stays for another try.
     QCOMPARE(formulaBox->text(), formula);
     QCOMPARE(nameBox->text(), name);
@@ -1336,9 +1343,12 @@ void BuilderTest::nothingTyped_data()
     QTest::addColumn<QString>("enterIn");
     for (const char* window : {"Form3", "Form2"}) {
         const QString w = QString::fromLatin1(window);
-        QTest::newRow(qPrintable(w + " empty, Show Compound")) << w << "" << "";
-        QTest::newRow(qPrintable(w + " empty, Enter")) << w << "" << "txtName";
-        QTest::newRow(qPrintable(w + " blanks only")) << w << "   " << "txtFormula";
+        QTest::newRow(qPrintable(w + " empty, Show Compound")) << w << ""
+                                                               << "";
+        QTest::newRow(qPrintable(w + " empty, Enter")) << w << ""
+                                                       << "txtName";
+        QTest::newRow(qPrintable(w + " blanks only")) << w << "   "
+                                                      << "txtFormula";
     }
 }
 
@@ -1383,22 +1393,38 @@ void BuilderTest::verdictCleared_data()
     QTest::addColumn<QString>("step"); // a control pressed, a picture clicked or a command
     QTest::addColumn<bool>("cleared");
 
-    QTest::newRow("Form3 another cation") << "Form3" << "Option1(2)" << true;
-    QTest::newRow("Form3 another anion") << "Form3" << "Option2(4)" << true;
-    QTest::newRow("Form3 another cation group") << "Form3" << "Option3(2)" << true;
-    QTest::newRow("Form3 anions without charge") << "Form3" << "Option4(0)" << true;
-    QTest::newRow("Form3 Cations") << "Form3" << "Command15" << true;
-    QTest::newRow("Form3 Anions") << "Form3" << "Command16" << true;
-    QTest::newRow("Form3 the chosen cation again") << "Form3" << "Option1(0)" << false;
-    QTest::newRow("Form3 Help") << "Form3" << "xform9" << false;
-    QTest::newRow("Form2 another cation") << "Form2" << "Option1(3)" << true;
-    QTest::newRow("Form2 another radical") << "Form2" << "Option2(6)" << true;
-    QTest::newRow("Form2 another cation group") << "Form2" << "Option3(5)" << true;
-    QTest::newRow("Form2 another radical group") << "Form2" << "Option4(2)" << true;
-    QTest::newRow("Form2 Cations") << "Form2" << "Command1" << true;
-    QTest::newRow("Form2 Radicals") << "Form2" << "Command3" << true;
-    QTest::newRow("Form2 the chosen radical again") << "Form2" << "Option2(0)" << false;
-    QTest::newRow("Form2 a radical picture written") << "Form2" << "Picture3(2)" << false;
+    QTest::newRow("Form3 another cation") << "Form3"
+                                          << "Option1(2)" << true;
+    QTest::newRow("Form3 another anion") << "Form3"
+                                         << "Option2(4)" << true;
+    QTest::newRow("Form3 another cation group") << "Form3"
+                                                << "Option3(2)" << true;
+    QTest::newRow("Form3 anions without charge") << "Form3"
+                                                 << "Option4(0)" << true;
+    QTest::newRow("Form3 Cations") << "Form3"
+                                   << "Command15" << true;
+    QTest::newRow("Form3 Anions") << "Form3"
+                                  << "Command16" << true;
+    QTest::newRow("Form3 the chosen cation again") << "Form3"
+                                                   << "Option1(0)" << false;
+    QTest::newRow("Form3 Help") << "Form3"
+                                << "xform9" << false;
+    QTest::newRow("Form2 another cation") << "Form2"
+                                          << "Option1(3)" << true;
+    QTest::newRow("Form2 another radical") << "Form2"
+                                           << "Option2(6)" << true;
+    QTest::newRow("Form2 another cation group") << "Form2"
+                                                << "Option3(5)" << true;
+    QTest::newRow("Form2 another radical group") << "Form2"
+                                                 << "Option4(2)" << true;
+    QTest::newRow("Form2 Cations") << "Form2"
+                                   << "Command1" << true;
+    QTest::newRow("Form2 Radicals") << "Form2"
+                                    << "Command3" << true;
+    QTest::newRow("Form2 the chosen radical again") << "Form2"
+                                                    << "Option2(0)" << false;
+    QTest::newRow("Form2 a radical picture written") << "Form2"
+                                                     << "Picture3(2)" << false;
 }
 
 void BuilderTest::verdictCleared()
@@ -1432,10 +1458,14 @@ void BuilderTest::answerLength_data()
 {
     QTest::addColumn<QString>("window");
     QTest::addColumn<QString>("box");
-    QTest::newRow("Form3 formula") << "Form3" << "txtFormula";
-    QTest::newRow("Form3 name") << "Form3" << "txtName";
-    QTest::newRow("Form2 formula") << "Form2" << "txtFormula";
-    QTest::newRow("Form2 name") << "Form2" << "txtName";
+    QTest::newRow("Form3 formula") << "Form3"
+                                   << "txtFormula";
+    QTest::newRow("Form3 name") << "Form3"
+                                << "txtName";
+    QTest::newRow("Form2 formula") << "Form2"
+                                   << "txtFormula";
+    QTest::newRow("Form2 name") << "Form2"
+                                << "txtName";
 }
 
 // A box takes 200 characters, typed or pasted, and what it holds is marked at once.

@@ -37,8 +37,8 @@ void typeAndEnter(QLineEdit* box, const QString& text)
 {
     // Characters that no key of the test's keyboard gives (subscript digits) go in as
     // an input method puts them.
-    const bool keyed = std::all_of(text.begin(), text.end(),
-                                   [](QChar c) { return c.unicode() < 0x80; });
+    const bool keyed =
+        std::all_of(text.begin(), text.end(), [](QChar c) { return c.unicode() < 0x80; });
     if (keyed)
         QTest::keyClicks(box, text);
     else

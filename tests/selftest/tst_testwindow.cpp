@@ -109,7 +109,10 @@ public:
 
     // The compound of the given entry of the order.
     QString keyOf(int entry) { return module().catalogue.ProductKey[module().ProblemOrder[entry]]; }
-    QString nameOf(int entry) { return module().catalogue.ProductName[module().ProblemOrder[entry]]; }
+    QString nameOf(int entry)
+    {
+        return module().catalogue.ProductName[module().ProblemOrder[entry]];
+    }
     QString formulaOf(int entry) { return module().catalogue.texts.compound(keyOf(entry)); }
 
     QLineEdit* answerBox() { return control<QLineEdit>(QStringLiteral("txtAnswer")); }
@@ -624,7 +627,8 @@ QString scoreOf(int right, int answered)
     return QStringLiteral("This set: %1 right of %2 answered").arg(right).arg(answered);
 }
 
-const QString notCounted = QStringLiteral("Not counted: the answer to this problem was shown before.");
+const QString notCounted =
+    QStringLiteral("Not counted: the answer to this problem was shown before.");
 
 void TestTestWindow::answerBox()
 {
@@ -683,15 +687,21 @@ void TestTestWindow::typedAnswers_data()
     QTest::addColumn<bool>("enter");     // else "Show Compound"
     QTest::addColumn<bool>("right");
 
-    QTest::newRow("nothing shown yet, the name") << "" << "name" << true << true;
-    QTest::newRow("nothing shown yet, the formula") << "" << "formula" << false << true;
-    QTest::newRow("formula shown, the name") << "Option3" << "name" << true << true;
-    QTest::newRow("formula shown, the formula given back")
-        << "Option3" << "formula" << true << false;
-    QTest::newRow("name shown, the formula") << "Option4" << "formula" << false << true;
+    QTest::newRow("nothing shown yet, the name") << ""
+                                                 << "name" << true << true;
+    QTest::newRow("nothing shown yet, the formula") << ""
+                                                    << "formula" << false << true;
+    QTest::newRow("formula shown, the name") << "Option3"
+                                             << "name" << true << true;
+    QTest::newRow("formula shown, the formula given back") << "Option3"
+                                                           << "formula" << true << false;
+    QTest::newRow("name shown, the formula") << "Option4"
+                                             << "formula" << false << true;
     QTest::newRow("name shown, the formula in lower case")
-        << "Option4" << "formula in lower case" << true << false;
-    QTest::newRow("name shown, the name given back") << "Option4" << "name" << true << false;
+        << "Option4"
+        << "formula in lower case" << true << false;
+    QTest::newRow("name shown, the name given back") << "Option4"
+                                                     << "name" << true << false;
 }
 
 void TestTestWindow::typedAnswers()
@@ -734,9 +744,9 @@ void TestTestWindow::typedAnswers()
     // A screen reader is told the verdict and the score first, then the compound.
     auto* notice = rig.main()->QObject::findChild<QWidget*>(QStringLiteral("ionoraResult"));
     QVERIFY(notice);
-    QCOMPARE(notice->accessibleName(), QStringList({verdict.text, rig.score(), rig.formulaOf(entry),
-                                                    rig.nameOf(entry)})
-                                           .join(QStringLiteral(", ")));
+    QCOMPARE(notice->accessibleName(),
+             QStringList({verdict.text, rig.score(), rig.formulaOf(entry), rig.nameOf(entry)})
+                 .join(QStringLiteral(", ")));
     QCOMPARE(rig.answerBox()->text(), text);
     QVERIFY(rig.catcher.messages.isEmpty());
 }
