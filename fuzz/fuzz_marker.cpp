@@ -10,7 +10,6 @@
 
 #include <QFile>
 #include <QStringList>
-
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -65,10 +64,10 @@ const Setup& setup()
         Setup s{Marker::fromInstallFolder(QStringLiteral(IONORA_GENERATED_DIR)), listedCompounds()};
         require(s.marker.available(), "the generated install folder can be marked");
         for (const Compound& c : s.compounds) {
-            for (const auto& [kind, typed] : {std::pair{AnswerKind::Formula, c.formula},
-                                              std::pair{AnswerKind::Name, c.name},
-                                              std::pair{AnswerKind::Either, c.formula},
-                                              std::pair{AnswerKind::Either, c.name}}) {
+            for (const auto& [kind, typed] :
+                 {std::pair{AnswerKind::Formula, c.formula}, std::pair{AnswerKind::Name, c.name},
+                  std::pair{AnswerKind::Either, c.formula},
+                  std::pair{AnswerKind::Either, c.name}}) {
                 const Verdict verdict = s.marker.mark(c.cation, c.anion, kind, typed);
                 require(verdict.outcome == Verdict::Outcome::Right,
                         "the catalogue's own formula and name are right");
@@ -87,8 +86,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const Setup& s = setup();
     if (size < 3)
         return 0;
-    const AnswerKind kind = std::array{AnswerKind::Formula, AnswerKind::Name,
-                                       AnswerKind::Either}[data[0] % 3];
+    const AnswerKind kind =
+        std::array{AnswerKind::Formula, AnswerKind::Name, AnswerKind::Either}[data[0] % 3];
     const Compound& compound = s.compounds[((data[1] << 8) | data[2]) % s.compounds.size()];
     const QString typed =
         QString::fromUtf8(reinterpret_cast<const char*>(data + 3), qsizetype(size - 3));

@@ -1,6 +1,6 @@
 #include "installfolder.h"
-#include "markingcases.h"
 #include "marking/marker.h"
+#include "markingcases.h"
 
 #include <benchmark/benchmark.h>
 
@@ -19,9 +19,9 @@ static void BM_MarkEveryAnswerOfTheTable(benchmark::State& state)
             benchmark::DoNotOptimize(marker.mark(c.cation, c.anion, c.kind, c.typed));
     }
     state.counters["answers"] = double(cases.size());
-    state.counters["per answer"] = benchmark::Counter(
-        double(cases.size()), benchmark::Counter::kIsIterationInvariantRate |
-                                  benchmark::Counter::kInvert);
+    state.counters["per answer"] =
+        benchmark::Counter(double(cases.size()), benchmark::Counter::kIsIterationInvariantRate |
+                                                     benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_MarkEveryAnswerOfTheTable)->Unit(benchmark::kMillisecond);
 
@@ -29,13 +29,11 @@ BENCHMARK(BM_MarkEveryAnswerOfTheTable)->Unit(benchmark::kMillisecond);
 // tried before the verdict.
 static void BM_MarkLongestAnswer(benchmark::State& state)
 {
-    const Marker marker =
-        Marker::fromInstallFolder(ionora::test::InstallFolder::generatedFolder());
+    const Marker marker = Marker::fromInstallFolder(ionora::test::InstallFolder::generatedFolder());
     const QString typed = QStringLiteral("co").repeated(Marker::MaxAnswerLength / 2);
     for (auto _ : state)
-        benchmark::DoNotOptimize(
-            marker.mark(QStringLiteral("28"), QStringLiteral("52"),
-                        ionora::marking::AnswerKind::Either, typed));
+        benchmark::DoNotOptimize(marker.mark(QStringLiteral("28"), QStringLiteral("52"),
+                                             ionora::marking::AnswerKind::Either, typed));
 }
 BENCHMARK(BM_MarkLongestAnswer)->Unit(benchmark::kMicrosecond);
 

@@ -63,7 +63,8 @@ QList<Unit> unitsAt(const QList<TypedGroup>& groups, qsizetype at,
                 const TypedGroup& group = groups[at + i];
                 same = !group.bracketed && group.atoms.front().symbol == spelling[i].symbol &&
                        (i == n - 1 || group.atoms.front().count == spelling[i].count);
-                unit.countOfOne |= group.atoms.front().countWritten && group.atoms.front().count == 1;
+                unit.countOfOne |=
+                    group.atoms.front().countWritten && group.atoms.front().count == 1;
             }
             if (!same)
                 continue;
@@ -166,13 +167,16 @@ Verdict judgeReading(const Reading& reading, const CompoundFact& compound)
     const IonFact& cation = *compound.cation;
     const IonFact& anion = *compound.anion;
     if (reading.anionFirst)
-        return wrong(QStringLiteral("The cation comes first in a formula, then the anion."), answer);
-    for (const auto& [unit, own] : {std::pair{reading.cation, &cation}, std::pair{reading.anion, &anion}}) {
+        return wrong(QStringLiteral("The cation comes first in a formula, then the anion."),
+                     answer);
+    for (const auto& [unit, own] :
+         {std::pair{reading.cation, &cation}, std::pair{reading.anion, &anion}}) {
         if (!sameAtoms(*unit.ion, *own))
-            return wrong(QStringLiteral("That is another ion: %1 is %2, but this compound has %3, %4.")
-                             .arg(subscripted(unit.ion->plainFormula), unit.ion->plainName,
-                                  own->name, own->charged),
-                         answer);
+            return wrong(
+                QStringLiteral("That is another ion: %1 is %2, but this compound has %3, %4.")
+                    .arg(subscripted(unit.ion->plainFormula), unit.ion->plainName, own->name,
+                         own->charged),
+                answer);
     }
     for (const Unit& unit : {reading.cation, reading.anion}) {
         if (unit.bracketsMissing)
@@ -248,7 +252,8 @@ std::optional<Verdict> caseMistake(const IonFacts& facts, const CompoundFact& co
             break;
         }
     }
-    return wrong(rule + QLatin1Char('.'), QStringLiteral("The formula is %1.").arg(compound.formula));
+    return wrong(rule + QLatin1Char('.'),
+                 QStringLiteral("The formula is %1.").arg(compound.formula));
 }
 
 } // namespace

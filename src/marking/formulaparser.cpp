@@ -2,7 +2,6 @@
 
 #include <QHash>
 #include <QSet>
-
 #include <functional>
 
 namespace ionora::marking {
@@ -29,14 +28,12 @@ bool isDigit(QChar c)
 // Superscript digits, which only a charge is written with.
 bool isSuperscriptDigit(char32_t c)
 {
-    return c == 0x2070 || c == 0x00B9 || c == 0x00B2 || c == 0x00B3 ||
-           (c >= 0x2074 && c <= 0x2079);
+    return c == 0x2070 || c == 0x00B9 || c == 0x00B2 || c == 0x00B3 || (c >= 0x2074 && c <= 0x2079);
 }
 
 bool isChargeSign(char32_t c)
 {
-    return c == '+' || c == '-' || c == 0x2212 || c == 0x207A || c == 0x207B ||
-           c == 0x2013;
+    return c == '+' || c == '-' || c == 0x2212 || c == 0x207A || c == 0x207B || c == 0x2013;
 }
 
 // Reads a count at text[i]: digits, the first not 0, at most a few.
@@ -76,13 +73,20 @@ bool isElementSymbol(QStringView symbol)
 QString oneLetterElementName(QChar symbol)
 {
     static const QHash<QChar, QString> names = {
-        {QLatin1Char('H'), QStringLiteral("hydrogen")},  {QLatin1Char('B'), QStringLiteral("boron")},
-        {QLatin1Char('C'), QStringLiteral("carbon")},    {QLatin1Char('N'), QStringLiteral("nitrogen")},
-        {QLatin1Char('O'), QStringLiteral("oxygen")},    {QLatin1Char('F'), QStringLiteral("fluorine")},
-        {QLatin1Char('P'), QStringLiteral("phosphorus")}, {QLatin1Char('S'), QStringLiteral("sulfur")},
-        {QLatin1Char('K'), QStringLiteral("potassium")}, {QLatin1Char('V'), QStringLiteral("vanadium")},
-        {QLatin1Char('Y'), QStringLiteral("yttrium")},   {QLatin1Char('I'), QStringLiteral("iodine")},
-        {QLatin1Char('W'), QStringLiteral("tungsten")},  {QLatin1Char('U'), QStringLiteral("uranium")},
+        {QLatin1Char('H'), QStringLiteral("hydrogen")},
+        {QLatin1Char('B'), QStringLiteral("boron")},
+        {QLatin1Char('C'), QStringLiteral("carbon")},
+        {QLatin1Char('N'), QStringLiteral("nitrogen")},
+        {QLatin1Char('O'), QStringLiteral("oxygen")},
+        {QLatin1Char('F'), QStringLiteral("fluorine")},
+        {QLatin1Char('P'), QStringLiteral("phosphorus")},
+        {QLatin1Char('S'), QStringLiteral("sulfur")},
+        {QLatin1Char('K'), QStringLiteral("potassium")},
+        {QLatin1Char('V'), QStringLiteral("vanadium")},
+        {QLatin1Char('Y'), QStringLiteral("yttrium")},
+        {QLatin1Char('I'), QStringLiteral("iodine")},
+        {QLatin1Char('W'), QStringLiteral("tungsten")},
+        {QLatin1Char('U'), QStringLiteral("uranium")},
     };
     return names.value(symbol);
 }

@@ -3,7 +3,6 @@
 #include "catalogue/twincolumns.h"
 
 #include <QDir>
-
 #include <cstdlib>
 #include <numeric>
 
@@ -121,10 +120,11 @@ void IonFacts::readIons(const QString& path)
             bool number = false;
             ion.charge = row[2].trimmed().toInt(&number);
             const std::optional<QList<FormulaAtom>> atoms = atomsOf(row[5].trimmed());
-            if (!number || !atoms || (kind != QLatin1String("cation") && kind != QLatin1String("anion")))
+            if (!number || !atoms ||
+                (kind != QLatin1String("cation") && kind != QLatin1String("anion")))
                 return;
-            ion.kind = kind == QLatin1String("cation") ? IonFact::Kind::Cation
-                                                       : IonFact::Kind::Anion;
+            ion.kind =
+                kind == QLatin1String("cation") ? IonFact::Kind::Cation : IonFact::Kind::Anion;
             if ((ion.kind == IonFact::Kind::Cation) != (ion.charge > 0) || ion.charge == 0 ||
                 std::abs(ion.charge) > 9)
                 return;

@@ -3,7 +3,6 @@
 #include <QHash>
 #include <QList>
 #include <QString>
-
 #include <optional>
 #include <utility>
 
@@ -21,12 +20,12 @@ struct IonFact {
     enum class Kind { Cation, Anion };
     QString code;
     Kind kind = Kind::Cation;
-    int charge = 0;            // signed: +3, -2
-    bool multivalent = false;  // its metal has more than one charge: a Stock numeral
-    QString charged;           // as the program shows it: "Fe³⁺", "SO₄²⁻"
-    QString plainFormula;      // letters and digits: "NH4", "Cr2O7"
-    QString name;              // with its Stock numeral: "iron(III)"
-    QString plainName;         // without it: "iron"
+    int charge = 0;                      // signed: +3, -2
+    bool multivalent = false;            // its metal has more than one charge: a Stock numeral
+    QString charged;                     // as the program shows it: "Fe³⁺", "SO₄²⁻"
+    QString plainFormula;                // letters and digits: "NH4", "Cr2O7"
+    QString name;                        // with its Stock numeral: "iron(III)"
+    QString plainName;                   // without it: "iron"
     QList<QList<FormulaAtom>> spellings; // the formula's atoms, and any other accepted order
 
     // The charge each atom of a one-element ion carries, which its numeral names:
@@ -40,8 +39,8 @@ struct IonFact {
 struct CompoundFact {
     const IonFact* cation = nullptr;
     const IonFact* anion = nullptr;
-    QString formula; // "Ca(OH)₂"
-    QString name;    // "calcium hydroxide"
+    QString formula;     // "Ca(OH)₂"
+    QString name;        // "calcium hydroxide"
     int cationCount = 1; // the lowest whole-number ratio of the ions
     int anionCount = 1;
 };
@@ -68,8 +67,7 @@ public:
 
     // The compound of two ions: the catalogue's formula and name where it lists the
     // pair, else both worked out from the ions as the generator does.
-    std::optional<CompoundFact> compound(const QString& cationCode,
-                                         const QString& anionCode) const;
+    std::optional<CompoundFact> compound(const QString& cationCode, const QString& anionCode) const;
     std::optional<std::pair<QString, QString>> ionsOfKey(const QString& key) const;
 
     // Every element symbol the ions are written with, for reading a formula typed in the

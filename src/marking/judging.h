@@ -4,7 +4,6 @@
 #include "marker.h"
 
 #include <QStringView>
-
 #include <optional>
 
 namespace ionora::marking {

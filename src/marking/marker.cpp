@@ -7,8 +7,8 @@ namespace ionora::marking {
 
 namespace {
 
-const char* const numberWords[] = {"none", "one", "two",  "three", "four",  "five",  "six",
-                                   "seven", "eight", "nine", "ten", "eleven", "twelve"};
+const char* const numberWords[] = {"none",  "one",   "two",  "three", "four",   "five",  "six",
+                                   "seven", "eight", "nine", "ten",   "eleven", "twelve"};
 
 Verdict notAnAnswer(const QString& text)
 {

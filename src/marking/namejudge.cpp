@@ -62,13 +62,21 @@ Side sideOf(const QList<NameToken>& tokens, qsizetype from, qsizetype to)
     return side;
 }
 
+// The words are the ion's name, its words perhaps run together as British schools
+// write "hydrogencarbonate".
+bool names(const QStringList& words, const IonFact& ion)
+{
+    const QStringList own = nameWords(ion.plainName);
+    return own == words || own.join(QString()) == words.join(QString());
+}
+
 // The ion these words name, the compound's own before another of the same name.
 const IonFact* ionNamed(const QList<IonFact>& ions, const IonFact* own, const QStringList& words)
 {
-    if (nameWords(own->plainName) == words)
+    if (names(words, *own))
         return own;
     for (const IonFact& ion : ions) {
-        if (nameWords(ion.plainName) == words)
+        if (names(words, ion))
             return &ion;
     }
     return nullptr;
@@ -145,7 +153,7 @@ SideMatch matchAnion(const Side& side, const IonFacts& facts, const IonFact& own
         return match;
     const QString joined = side.words.join(QLatin1Char(' '));
     const QStringList ownWords = nameWords(own.plainName);
-    if (ownWords == side.words) {
+    if (names(side.words, own)) {
         match.kind = SideMatch::Kind::Exact;
         match.ion = &own;
         return match;
@@ -164,8 +172,8 @@ SideMatch matchAnion(const Side& side, const IonFacts& facts, const IonFact& own
         }
     }
     // The same stem with another of -ide, -ite, -ate: chlorate for chloride.
-    if (side.words.size() == ownWords.size() && side.words.first(side.words.size() - 1) ==
-                                                    ownWords.first(ownWords.size() - 1)) {
+    if (side.words.size() == ownWords.size() &&
+        side.words.first(side.words.size() - 1) == ownWords.first(ownWords.size() - 1)) {
         const QString typedLast = side.words.back();
         const QString ownLast = ownWords.back();
         if (!ending(typedLast).isEmpty() && !ending(ownLast).isEmpty() &&
@@ -191,6 +199,13 @@ struct NameReading {
     bool swapped = false;
     int distance() const { return cation.distance() + anion.distance() + (swapped ? 1 : 0); }
 };
+
+Verdict numeralNotNeeded(const IonFact& cation, const QString& answer)
+{
+    return wrong(QStringLiteral("No Roman numeral is needed: %1 has only one charge, %2.")
+                     .arg(cation.plainName, cation.charged),
+                 answer);
+}
 
 Verdict judgeNumeral(const NameReading& reading, const CompoundFact& compound,
                      const QString& answer)
@@ -221,14 +236,12 @@ Verdict judgeNumeral(const NameReading& reading, const CompoundFact& compound,
                              .arg(cation.plainName, cation.charged, numeral),
                          answer);
     } else if (typed.hasNumeral) {
-        return wrong(QStringLiteral("No Roman numeral is needed: %1 has only one charge, %2.")
-                         .arg(cation.plainName, cation.charged),
-                     answer);
+        return numeralNotNeeded(cation, answer);
     }
     if (reading.anion.kind == SideMatch::Kind::OtherName)
-        return right(QStringLiteral("Right: %1 is another name for %2; the name used here is %3.")
-                         .arg(sentence(reading.anion.typedWord), compound.anion->plainName,
-                              compound.name));
+        return right(
+            QStringLiteral("Right: %1 is another name for %2; the name used here is %3.")
+                .arg(sentence(reading.anion.typedWord), compound.anion->plainName, compound.name));
     return right(QStringLiteral("Right: %1 is %2.").arg(compound.name, compound.formula));
 }
 
@@ -286,18 +299,16 @@ Verdict judgeReading(const NameReading& reading, const CompoundFact& compound)
 
 } // namespace
 
-std::optional<Verdict> judgeName(const IonFacts& facts, const CompoundFact& compound,
-                                 QStringView typed)
+namespace {
+
+// The best reading of the tokens as a cation and an anion in either order, and whether
+// any of their words names an ion at all.
+std::optional<NameReading> bestReading(const QList<NameToken>& tokens, const IonFacts& facts,
+                                       const CompoundFact& compound, bool& someIonNamed)
 {
-    const std::optional<QList<NameToken>> tokens = parseName(typed);
-    if (!tokens)
-        return std::nullopt;
     const IonFact& cation = *compound.cation;
     const IonFact& anion = *compound.anion;
-    const qsizetype n = tokens->size();
-
     std::optional<NameReading> best;
-    bool someIonNamed = false;
     const auto consider = [&](const NameReading& reading) {
         someIonNamed |= reading.cation.named() || reading.anion.named();
         if (!reading.cation.named() || !reading.anion.named())
@@ -305,20 +316,45 @@ std::optional<Verdict> judgeName(const IonFacts& facts, const CompoundFact& comp
         if (!best || reading.distance() < best->distance())
             best = reading;
     };
+    const qsizetype n = tokens.size();
     for (qsizetype split = 1; split < n; ++split) {
-        const Side left = sideOf(*tokens, 0, split);
-        const Side right = sideOf(*tokens, split, n);
+        const Side left = sideOf(tokens, 0, split);
+        const Side right = sideOf(tokens, split, n);
         consider({matchCation(left, facts, cation), matchAnion(right, facts, anion), false});
         consider({matchCation(right, facts, cation), matchAnion(left, facts, anion), true});
     }
-    if (best)
+    return best;
+}
+
+} // namespace
+
+std::optional<Verdict> judgeName(const IonFacts& facts, const CompoundFact& compound,
+                                 QStringView typed)
+{
+    const std::optional<QList<NameToken>> tokens = parseName(typed);
+    if (!tokens)
+        return std::nullopt;
+    const QString answer = QStringLiteral("The name is %1.").arg(compound.name);
+    bool someIonNamed = false;
+    if (const std::optional<NameReading> best = bestReading(*tokens, facts, compound, someIonNamed))
         return judgeReading(*best, compound);
-    const Side whole = sideOf(*tokens, 0, n);
-    someIonNamed |= matchCation(whole, facts, cation).named() || matchAnion(whole, facts, anion).named();
+
+    // A numeral elsewhere than right after the metal: "iron chloride (II)".
+    QList<NameToken> words = *tokens;
+    words.removeIf([](const NameToken& token) { return token.numeral; });
+    if (words.size() < tokens->size() && bestReading(words, facts, compound, someIonNamed)) {
+        if (!compound.cation->multivalent)
+            return numeralNotNeeded(*compound.cation, answer);
+        return wrong(QStringLiteral("The Roman numeral goes right after the metal's name."),
+                     answer);
+    }
+
+    const Side whole = sideOf(*tokens, 0, tokens->size());
+    someIonNamed |= matchCation(whole, facts, *compound.cation).named() ||
+                    matchAnion(whole, facts, *compound.anion).named();
     if (!someIonNamed)
         return std::nullopt;
-    return wrong(QStringLiteral("A compound's name gives the cation, then the anion."),
-                 QStringLiteral("The name is %1.").arg(compound.name));
+    return wrong(QStringLiteral("A compound's name gives the cation, then the anion."), answer);
 }
 
 } // namespace ionora::marking

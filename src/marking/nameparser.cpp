@@ -1,7 +1,6 @@
 #include "nameparser.h"
 
 #include <QHash>
-
 #include <array>
 #include <cstdlib>
 
@@ -144,8 +143,8 @@ QStringList otherNames(const QString& name)
 
 QStringList withoutGreekPrefix(const QString& word)
 {
-    static const std::array<const char*, 9> prefixes = {
-        "mono", "mon", "di", "tri", "tetra", "penta", "hexa", "hepta", "octa"};
+    static const std::array<const char*, 9> prefixes = {"mono",  "mon",  "di",    "tri", "tetra",
+                                                        "penta", "hexa", "hepta", "octa"};
     QStringList rests;
     for (const char* prefix : prefixes) {
         const QLatin1String start(prefix);
@@ -178,8 +177,8 @@ bool oneLetterOff(const QString& a, const QString& b)
         }
         if (differ.size() == 1)
             return true;
-        return differ.size() == 2 && differ[1] == differ[0] + 1 &&
-               a[differ[0]] == b[differ[1]] && a[differ[1]] == b[differ[0]];
+        return differ.size() == 2 && differ[1] == differ[0] + 1 && a[differ[0]] == b[differ[1]] &&
+               a[differ[1]] == b[differ[0]];
     }
     if (std::abs(na - nb) != 1)
         return false;

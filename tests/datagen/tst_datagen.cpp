@@ -23,6 +23,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <algorithm>
+
 using namespace ionora::datagen;
 using ionora::Catalogue;
 using ionora::test::InstallFolder;
@@ -247,6 +249,7 @@ private slots:
     void shiftedTextIsSmallAndOffTheBaseLine_data();
     void shiftedTextIsSmallAndOffTheBaseLine();
     void listingMatchesRecords();
+    void ionListingMatchesSources();
     void termsAndAgreement();
     void logos_data();
     void logos();
@@ -1262,6 +1265,39 @@ void DatagenTest::listingMatchesRecords()
         QCOMPARE(columns[1] + "," + columns[5], records[i]);
         QVERIFY2(!columns[4].contains(QRegularExpression("[0-9]")),
                  qPrintable(columns[4] + ": counts are written as subscripts"));
+    }
+}
+
+// ions.tsv holds each ion of ions.csv, cations first, with what marking a typed answer
+// needs after the screen readers' columns.
+void DatagenTest::ionListingMatchesSources()
+{
+    QStringList sources;
+    for (const QString& line :
+         QString::fromUtf8(readFile(IONORA_SOURCE_DATA_DIR "/ions.csv")).split('\n')) {
+        if (!line.trimmed().isEmpty() && !line.startsWith('#') && !line.startsWith("list,"))
+            sources.append(line.trimmed());
+    }
+    std::stable_partition(sources.begin(), sources.end(),
+                          [](const QString& row) { return row.startsWith("cation,"); });
+    QStringList listing =
+        QString::fromUtf8(readFile(InstallFolder::generatedFolder() + "/ions.tsv")).split("\r\n");
+    QCOMPARE(listing.takeFirst(), "code\tformula\tuncharged\tname\tkind\tcharge\tmultivalent\t"
+                                  "plainformula\tplainname");
+    QCOMPARE(listing.takeLast(), "");
+    QCOMPARE(listing.size(), sources.size());
+    for (int i = 0; i < listing.size(); ++i) {
+        // list,position,code,formula,charge,name,multivalent
+        const QStringList source = sources[i].split(',');
+        const QStringList columns = listing[i].split('\t');
+        QCOMPARE(columns.size(), 9);
+        QCOMPARE(columns[0], source[2]);
+        QCOMPARE(columns[4], source[0]);
+        QCOMPARE(columns[5], source[4]);
+        QCOMPARE(columns[6], source[6]);
+        QCOMPARE(columns[7], source[3]);
+        QCOMPARE(columns[8], source[5]);
+        QCOMPARE(columns[3].startsWith(source[5]), true);
     }
 }
 

@@ -4,7 +4,6 @@
 #include <QHash>
 #include <QRegularExpression>
 #include <QStringList>
-
 #include <algorithm>
 #include <numeric>
 
@@ -77,9 +76,8 @@ enum class Brackets { Usual, Dropped, Always };
 
 QString part(const QString& plainFormula, int count, Brackets brackets)
 {
-    const bool enclose =
-        brackets == Brackets::Always ||
-        (brackets == Brackets::Usual && count > 1 && polyatomic(plainFormula));
+    const bool enclose = brackets == Brackets::Always ||
+                         (brackets == Brackets::Usual && count > 1 && polyatomic(plainFormula));
     QString text = enclose ? QLatin1Char('(') + plainFormula + QLatin1Char(')') : plainFormula;
     if (count > 1)
         text += QString::number(count);
@@ -96,10 +94,10 @@ QString roman(int value)
 QString classical(const QString& metal, int charge)
 {
     static const QHash<QString, QString> names = {
-        {"iron 2", "ferrous"},     {"iron 3", "ferric"},      {"copper 1", "cuprous"},
-        {"copper 2", "cupric"},    {"cobalt 2", "cobaltous"}, {"cobalt 3", "cobaltic"},
-        {"tin 2", "stannous"},     {"tin 4", "stannic"},      {"lead 2", "plumbous"},
-        {"lead 4", "plumbic"},     {"mercury 1", "mercurous"}, {"mercury 2", "mercuric"},
+        {"iron 2", "ferrous"},  {"iron 3", "ferric"},       {"copper 1", "cuprous"},
+        {"copper 2", "cupric"}, {"cobalt 2", "cobaltous"},  {"cobalt 3", "cobaltic"},
+        {"tin 2", "stannous"},  {"tin 4", "stannic"},       {"lead 2", "plumbous"},
+        {"lead 4", "plumbic"},  {"mercury 1", "mercurous"}, {"mercury 2", "mercuric"},
     };
     return names.value(metal + QLatin1Char(' ') + QString::number(charge));
 }
@@ -118,9 +116,9 @@ QList<MarkingCase> catalogueCases(const QString& installFolder)
 {
     QHash<QString, TestIon> ions;
     for (const auto& row : readTwin(installFolder + QStringLiteral("/ions.tsv"))) {
-        ions.insert(row["code"], {row["plainformula"], row["formula"], row["plainname"],
-                                  row["name"], row["charge"].toInt(),
-                                  row["multivalent"] == QLatin1String("yes")});
+        ions.insert(row["code"],
+                    {row["plainformula"], row["formula"], row["plainname"], row["name"],
+                     row["charge"].toInt(), row["multivalent"] == QLatin1String("yes")});
     }
     QList<Compound> compounds;
     for (const auto& row : readTwin(installFolder + QStringLiteral("/catalogue.tsv")))
@@ -179,7 +177,9 @@ QList<MarkingCase> catalogueCases(const QString& installFolder)
              Outcome::Right, "Right", "name with extra blanks");
         add("either kind, name", AnswerKind::Either, compound.name, Outcome::Right, "Right");
         QString british = compound.name;
-        british.replace("sulf", "sulph").replace("aluminum", "aluminium").replace("cesium", "caesium");
+        british.replace("sulf", "sulph")
+            .replace("aluminum", "aluminium")
+            .replace("cesium", "caesium");
         if (british != compound.name)
             name(british, Outcome::Right, "Right", "British spelling");
 

@@ -1,6 +1,6 @@
 #include "installfolder.h"
-#include "markingcases.h"
 #include "marking/marker.h"
+#include "markingcases.h"
 
 #include <QDir>
 #include <QFile>
@@ -86,6 +86,8 @@ private slots:
     void oldInstallFolderCannotMark_data();
     void oldInstallFolderCannotMark();
     void twinsAreReadByTheirHeaders();
+    void ionOfTwoMetalAtoms_data();
+    void ionOfTwoMetalAtoms();
     void teachersOwnIonsAreMarked();
 };
 
@@ -142,8 +144,8 @@ void MarkerTest::namedMistakes_data()
             "The charges do not balance: magnesium is Mg²⁺ and chloride is Cl⁻, so it takes one "
             "Mg²⁺ for two Cl⁻ (+2 and −2).",
             "The formula is MgCl₂.");
-    formula("Al2O", "17", "53", "Al2O", wrong,
-            "so it takes two Al³⁺ for three O²⁻ (+6 and −6)", "The formula is Al₂O₃.");
+    formula("Al2O", "17", "53", "Al2O", wrong, "so it takes two Al³⁺ for three O²⁻ (+6 and −6)",
+            "The formula is Al₂O₃.");
     formula("Mg2O2", "14", "53", "Mg2O2", wrong, "lowest whole-number ratio: both divide by 2",
             "The formula is MgO.");
     formula("CaOH2", "15", "56", "CaOH2", wrong, "goes in brackets", "The formula is Ca(OH)₂.");
@@ -157,8 +159,8 @@ void MarkerTest::namedMistakes_data()
             "The formula is MgCl₂.");
     formula("NACL", "12", "52", "NACL", wrong, "start with a capital letter",
             "The formula is NaCl.");
-    formula("CO for Co", "28", "52", "COCl2", wrong,
-            "CO is carbon and oxygen, Co is cobalt", "The formula is CoCl₂.");
+    formula("CO for Co", "28", "52", "COCl2", wrong, "CO is carbon and oxygen, Co is cobalt",
+            "The formula is CoCl₂.");
     formula("CO for Co, with oxide", "28", "53", "COO", wrong, "CO is carbon and oxygen",
             "The formula is CoO.");
     formula("nitrite for nitrate", "12", "57", "NaNO2", wrong,
@@ -187,6 +189,10 @@ void MarkerTest::namedMistakes_data()
     name("iron (II) with a blank", "24", "52", "Iron (II) Chloride", right, "Right", "");
     name("sodium(I) chloride", "12", "52", "sodium(I) chloride", wrong,
          "No Roman numeral is needed: sodium has only one charge", "The name is sodium chloride.");
+    name("numeral after the anion", "24", "52", "iron chloride (II)", wrong,
+         "The Roman numeral goes right after the metal's name", "The name is iron(II) chloride.");
+    name("numeral after the anion, one charge", "12", "52", "sodium chloride (I)", wrong,
+         "No Roman numeral is needed", "The name is sodium chloride.");
     name("sodium chlorate for NaCl", "12", "52", "sodium chlorate", wrong,
          "The ending is wrong: chlorate is ClO₃⁻, but this compound has Cl⁻, chloride.",
          "The name is sodium chloride.");
@@ -211,6 +217,8 @@ void MarkerTest::namedMistakes_data()
          "The name is sodium chloride.");
     name("sulphate", "17", "63", "ALUMINIUM SULPHATE", right, "Right", "");
     name("caesium", "20", "52", "caesium chloride", right, "Right", "");
+    name("hydrogencarbonate as one word", "12", "59", "sodium hydrogencarbonate", right, "Right",
+         "");
     name("bicarbonate", "12", "59", "sodium bicarbonate", right,
          "Right: Bicarbonate is another name for hydrogen carbonate", "");
     name("ethanoate", "12", "62", "sodium ethanoate", right, "another name for acetate", "");
@@ -225,26 +233,25 @@ void MarkerTest::namedMistakes_data()
     name("plumbous", "32", "57", "plumbous nitrate", right, "classical name", "");
     name("cobaltic", "29", "52", "cobaltic chloride", right, "classical name", "");
     name("cuprous", "26", "53", "cuprous oxide", right, "classical name", "");
-    name("a formula where a name is asked", "12", "52", "NaCl", none,
-         "This is not a compound name", "");
-    name("words that name no ion", "12", "52", "hello world", none,
-         "This is not a compound name", "");
+    name("a formula where a name is asked", "12", "52", "NaCl", none, "This is not a compound name",
+         "");
+    name("words that name no ion", "12", "52", "hello world", none, "This is not a compound name",
+         "");
 
     QTest::newRow("either: a formula") << QString("12") << QString("52") << AnswerKind::Either
                                        << QString("NaCl") << right << QString("Right") << QString();
-    QTest::newRow("either: a name") << QString("12") << QString("52") << AnswerKind::Either
-                                    << QString("sodium chloride") << right << QString("Right")
-                                    << QString();
-    QTest::newRow("either: capitals") << QString("12") << QString("52") << AnswerKind::Either
-                                      << QString("NACL") << wrong << QString("capital letter")
-                                      << QString("The formula is NaCl.");
+    QTest::newRow("either: a name")
+        << QString("12") << QString("52") << AnswerKind::Either << QString("sodium chloride")
+        << right << QString("Right") << QString();
+    QTest::newRow("either: capitals")
+        << QString("12") << QString("52") << AnswerKind::Either << QString("NACL") << wrong
+        << QString("capital letter") << QString("The formula is NaCl.");
     QTest::newRow("either: a wrong name")
-        << QString("24") << QString("52") << AnswerKind::Either << QString("iron chloride")
-        << wrong << QString("Roman numeral is missing") << QString("The name is iron(II) chloride.");
-    QTest::newRow("either: neither") << QString("12") << QString("52") << AnswerKind::Either
-                                     << QString("hello?") << none
-                                     << QString("neither a formula nor a compound name")
-                                     << QString();
+        << QString("24") << QString("52") << AnswerKind::Either << QString("iron chloride") << wrong
+        << QString("Roman numeral is missing") << QString("The name is iron(II) chloride.");
+    QTest::newRow("either: neither")
+        << QString("12") << QString("52") << AnswerKind::Either << QString("hello?") << none
+        << QString("neither a formula nor a compound name") << QString();
 }
 
 void MarkerTest::namedMistakes()
@@ -265,13 +272,13 @@ void MarkerTest::badInput_data()
     QTest::newRow("200 characters, blanks round a right one")
         << AnswerKind::Formula << QString(98, ' ') + "NaCl" + QString(98, ' ') << Outcome::Right
         << "Right";
-    QTest::newRow("201 characters") << AnswerKind::Formula
-                                    << QString(99, ' ') + "NaCl" + QString(98, ' ') << none
-                                    << "too long";
-    QTest::newRow("a pasted megabyte") << AnswerKind::Either << QString(1 << 20, QChar(u'N'))
-                                       << none << "too long";
-    QTest::newRow("control character") << AnswerKind::Formula << QString("Na\x01Cl") << none
-                                       << "not a formula";
+    QTest::newRow("201 characters")
+        << AnswerKind::Formula << QString(99, ' ') + "NaCl" + QString(98, ' ') << none
+        << "too long";
+    QTest::newRow("a pasted megabyte")
+        << AnswerKind::Either << QString(1 << 20, QChar(u'N')) << none << "too long";
+    QTest::newRow("control character")
+        << AnswerKind::Formula << QString("Na\x01Cl") << none << "not a formula";
     QTest::newRow("control character in a name")
         << AnswerKind::Name << QString("sodium\x07 chloride") << none << "not a compound name";
     QTest::newRow("right-to-left mark between the symbols")
@@ -282,20 +289,20 @@ void MarkerTest::badInput_data()
                            << "not a formula";
     QTest::newRow("emoji in a name") << AnswerKind::Name << QString("sodium \U0001F9C2 chloride")
                                      << none << "not a compound name";
-    QTest::newRow("letters of another script") << AnswerKind::Either << QString("натрий")
-                                               << none << "neither";
-    QTest::newRow("brackets that do not pair") << AnswerKind::Formula << QString("Na(Cl") << none
-                                               << "not a formula";
-    QTest::newRow("nested brackets") << AnswerKind::Formula << QString("Na((Cl))") << none
-                                     << "not a formula";
+    QTest::newRow("letters of another script")
+        << AnswerKind::Either << QString("натрий") << none << "neither";
+    QTest::newRow("brackets that do not pair")
+        << AnswerKind::Formula << QString("Na(Cl") << none << "not a formula";
+    QTest::newRow("nested brackets")
+        << AnswerKind::Formula << QString("Na((Cl))") << none << "not a formula";
     QTest::newRow("huge count") << AnswerKind::Formula << QString("NaCl99999999999") << none
                                 << "not a formula";
-    QTest::newRow("count of nought") << AnswerKind::Formula << QString("Na0Cl") << none
-                                     << "not a formula";
-    QTest::newRow("empty brackets in a name") << AnswerKind::Name << QString("sodium() chloride")
-                                              << none << "not a compound name";
-    QTest::newRow("lone bracket in a name") << AnswerKind::Name << QString("iron(ii chloride")
-                                            << none << "not a compound name";
+    QTest::newRow("count of nought")
+        << AnswerKind::Formula << QString("Na0Cl") << none << "not a formula";
+    QTest::newRow("empty brackets in a name")
+        << AnswerKind::Name << QString("sodium() chloride") << none << "not a compound name";
+    QTest::newRow("lone bracket in a name")
+        << AnswerKind::Name << QString("iron(ii chloride") << none << "not a compound name";
 }
 
 void MarkerTest::badInput()
@@ -325,12 +332,14 @@ void MarkerTest::oldInstallFolderCannotMark_data()
     QTest::addColumn<QString>("file");
     QTest::addColumn<QByteArray>("text"); // empty: removed
     QTest::newRow("ions without charges")
-        << "ions.tsv" << QByteArray("code\tformula\tuncharged\tname\r\n12\tNa⁺\tNa\tsodium\r\n"
-                                    "52\tCl⁻\tCl\tchloride\r\n");
+        << "ions.tsv"
+        << QByteArray("code\tformula\tuncharged\tname\r\n12\tNa⁺\tNa\tsodium\r\n"
+                      "52\tCl⁻\tCl\tchloride\r\n");
     QTest::newRow("no ions") << "ions.tsv" << QByteArray();
     QTest::newRow("no catalogue") << "catalogue.tsv" << QByteArray();
     QTest::newRow("catalogue without ion codes")
-        << "catalogue.tsv" << QByteArray("record\tkey\tformula\tname\r\n1\t1252\tNaCl\tsodium chloride\r\n");
+        << "catalogue.tsv"
+        << QByteArray("record\tkey\tformula\tname\r\n1\t1252\tNaCl\tsodium chloride\r\n");
 }
 
 void MarkerTest::oldInstallFolderCannotMark()
@@ -365,7 +374,8 @@ void MarkerTest::twinsAreReadByTheirHeaders()
                                   "nonsense\tX\t53\t26\t2653\r\n");
     const Marker marker = Marker::fromInstallFolder(folder.path());
     QVERIFY(marker.available());
-    QCOMPARE(marker.ionsOfCompound("2553"), std::make_optional(std::pair{QString("25"), QString("53")}));
+    QCOMPARE(marker.ionsOfCompound("2553"),
+             std::make_optional(std::pair{QString("25"), QString("53")}));
     QCOMPARE(marker.ionsOfCompound("2653"), std::nullopt);
     checkVerdict(marker.mark("25", "53", AnswerKind::Formula, u"Fe2O3"), Outcome::Right,
                  "Right: Fe₂O₃ is iron(III) oxide.", QString());
@@ -374,6 +384,49 @@ void MarkerTest::twinsAreReadByTheirHeaders()
     // A pair the catalogue does not list is worked out from its ions.
     checkVerdict(marker.mark("25", "63", AnswerKind::Formula, u"Fe2SO43"), Outcome::Wrong,
                  "goes in brackets", "The formula is Fe₂(SO₄)₃.");
+}
+
+// An ion of two atoms of one metal: its numeral gives the charge of one atom, and its
+// formula is not divided down.
+void MarkerTest::ionOfTwoMetalAtoms_data()
+{
+    QTest::addColumn<AnswerKind>("kind");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<Outcome>("outcome");
+    QTest::addColumn<QString>("says");
+    QTest::newRow("formula") << AnswerKind::Formula << QString("Hg2Cl2") << Outcome::Right
+                             << QString("Right: Hg₂Cl₂ is mercury(I) chloride.");
+    QTest::newRow("Stock name") << AnswerKind::Name << QString("mercury(I) chloride")
+                                << Outcome::Right << QString("Right");
+    QTest::newRow("classical name") << AnswerKind::Name << QString("mercurous chloride")
+                                    << Outcome::Right << QString("classical name");
+    QTest::newRow("numeral of the whole ion")
+        << AnswerKind::Name << QString("mercury(II) chloride") << Outcome::Wrong
+        << QString("Roman numeral is wrong");
+    QTest::newRow("counts doubled") << AnswerKind::Formula << QString("Hg4Cl4") << Outcome::Wrong
+                                    << QString("does not show the ions");
+    QTest::newRow("one chloride") << AnswerKind::Formula << QString("Hg2Cl") << Outcome::Wrong
+                                  << QString("The charges do not balance");
+}
+
+void MarkerTest::ionOfTwoMetalAtoms()
+{
+    QFETCH(AnswerKind, kind);
+    QFETCH(QString, typed);
+    QFETCH(Outcome, outcome);
+    QFETCH(QString, says);
+    const InstallFolder folder(InstallFolder::Content::Empty);
+    folder.write("ions.tsv", "code\tkind\tcharge\tmultivalent\tformula\tplainformula\tname\t"
+                             "plainname\r\n"
+                             "40\tcation\t+2\tyes\tHg₂²⁺\tHg2\tmercury(I)\tmercury\r\n"
+                             "52\tanion\t-1\tno\tCl⁻\tCl\tchloride\tchloride\r\n");
+    folder.write("catalogue.tsv", "key\tcation\tanion\tformula\tname\r\n"
+                                  "4052\t40\t52\tHg₂Cl₂\tmercury(I) chloride\r\n");
+    const Marker marker = Marker::fromInstallFolder(folder.path());
+    const QString answer =
+        kind == AnswerKind::Name ? "The name is mercury(I) chloride." : "The formula is Hg₂Cl₂.";
+    checkVerdict(marker.mark("40", "52", kind, typed), outcome, says,
+                 outcome == Outcome::Wrong ? answer : QString());
 }
 
 // A teacher's own ion list, made with the generator: marked from what it lists.
@@ -401,7 +454,8 @@ void MarkerTest::teachersOwnIonsAreMarked()
     QCOMPARE(generate(data.path(), install), QString());
     const Marker marker = Marker::fromInstallFolder(install);
     QVERIFY(marker.available());
-    QCOMPARE(marker.ionsOfCompound("3551"), std::make_optional(std::pair{QString("35"), QString("51")}));
+    QCOMPARE(marker.ionsOfCompound("3551"),
+             std::make_optional(std::pair{QString("35"), QString("51")}));
     checkVerdict(marker.mark("35", "51", AnswerKind::Formula, u"RbI"), Outcome::Right,
                  "Right: RbI is rubidium iodide.", QString());
     checkVerdict(marker.mark("35", "51", AnswerKind::Name, u"Rubidium Iodide"), Outcome::Right,
