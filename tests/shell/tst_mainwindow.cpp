@@ -183,6 +183,7 @@ private slots:
     void brokenCatalogueSaysWhere();
     void windowKeysGoRoundTheChildren_data();
     void windowKeysGoRoundTheChildren();
+    void menuBarMarksTheFocusedCommand();
 
 private:
     std::unique_ptr<InstallFolder> m_folder;
@@ -784,6 +785,41 @@ void MainWindowTest::windowKeysGoRoundTheChildren()
     const QList<QAction*>& menu = active->menuCommands().isEmpty() ? m_main->mainMenuCommands()
                                                                    : active->menuCommands();
     QCOMPARE(names(m_main->menuBar()->actions()), names(menu));
+}
+
+// Alt and the arrow keys move along the menu bar, and the command that has the focus
+// is drawn marked in the highlight colour, none of the others; so it is before Alt too.
+void MainWindowTest::menuBarMarksTheFocusedCommand()
+{
+    m_main->show();
+    QVERIFY(QTest::qWaitForWindowActive(m_main));
+    QMenuBar* bar = m_main->menuBar();
+    const auto marked = [bar] {
+        const QImage shown = bar->grab().toImage();
+        const QColor highlight = bar->palette().color(QPalette::Active, QPalette::Highlight);
+        QStringList names;
+        for (QAction* action : bar->actions()) {
+            const QRect place = bar->actionGeometry(action);
+            const QPoint middle = place.center() * shown.devicePixelRatio();
+            // The middle of the command's box, left of its text.
+            const QPoint inside(int((place.left() + 3) * shown.devicePixelRatio()), middle.y());
+            if (action->isVisible() && shown.pixelColor(inside) == highlight)
+                names << action->objectName();
+        }
+        return names;
+    };
+    QCOMPARE(marked(), QStringList());
+
+    QWidget* focus = QApplication::focusWidget();
+    QTest::keyClick(focus ? focus : m_main, Qt::Key_Alt);
+    QTRY_VERIFY(bar->hasFocus());
+    QCOMPARE(marked(), QStringList{"mnuHelp"});
+    QTest::keyClick(bar, Qt::Key_Right);
+    QTest::keyClick(bar, Qt::Key_Right);
+    QCOMPARE(marked(), QStringList{"xform3"});
+    QTest::keyClick(bar, Qt::Key_Escape);
+    QTRY_VERIFY(!bar->hasFocus());
+    QCOMPARE(marked(), QStringList());
 }
 
 QTEST_MAIN(MainWindowTest)
