@@ -123,15 +123,18 @@ def check(actual, expected, compounds):
     bindings = Bindings(compounds)
     position = 0
     for number, pattern in wanted:
+        found = None
         for k in range(position, len(heard)):
             said_at, text = heard[k]
             if said_at > number + 1:
                 break
             if said_at >= number and bindings.match(pattern, text):
-                position = k + 1
+                found = k
                 break
-        else:
+        if found is None:
             problems.append("after '%s': %r was not heard" % (step_names[number], pattern))
+        else:
+            position = found + 1
     if problems:
         return problems
 
