@@ -123,6 +123,15 @@ struct BuilderDesign {
     std::vector<PartnerOption> partnerOptions;
     int partnerOptionAtOpening;
     ButtonFace partnerButton;
+    // For assistive tools, which hear both frames captioned with the partner alike:
+    // Frame5's and Frame2's names, and what the partner button does.
+    QString partnerGroupsName;
+    QString partnerListName;
+    QString partnerButtonDescription;
+
+    // Where typed answers are marked, in free space clear of every control above: the
+    // "Formula" and "Name" boxes one below the other, the verdict below them.
+    Place answers;
 
     // The window's menu: "Help" opening the directions screen, then "Exit".
     QString helpCommand;

@@ -1,5 +1,7 @@
 #include "builderform.h"
 
+#include "platform/announcement.h"
+#include "platform/answerbox.h"
 #include "platform/errorguard.h"
 #include "platform/fonts.h"
 #include "platform/geometry.h"
@@ -10,6 +12,7 @@
 #include <QButtonGroup>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <algorithm>
@@ -97,6 +100,7 @@ BuilderForm::BuilderForm(Shell& shell, const BuilderDesign& design)
     addMenuCommand(design.exitCommand, QStringLiteral("Exit"), [this] { closeForm(); });
     load();
     connectHandlers();
+    addAnswerControls();
 }
 
 void BuilderForm::buildControls()
@@ -130,6 +134,8 @@ void BuilderForm::buildControls()
     m_cationOptions->button(0)->setChecked(true);
     // The buttons lie over the empty lower part of their group frames.
     m_cationButton = addButton(this, design.cationButton);
+    m_cationButton->setAccessibleDescription(
+        QStringLiteral("Lists the cations of the group chosen in Cation groups"));
 
     QGroupBox* partnerFrame = addGroupFrame(this, QStringLiteral("Frame5"), design.partner,
                                             partnerColour, design.partnerGroupFrame);
@@ -139,6 +145,14 @@ void BuilderForm::buildControls()
                        option.caption, option.place);
     m_partnerOptions->button(design.partnerOptionAtOpening)->setChecked(true);
     m_partnerButton = addButton(this, design.partnerButton);
+    m_partnerButton->setAccessibleDescription(design.partnerButtonDescription);
+
+    // Frame4 and Frame1 are both captioned "Cations", Frame5 and Frame2 both with the
+    // partner; their names tell them apart.
+    cationFrame->setAccessibleName(QStringLiteral("Cation groups"));
+    m_cationList.frame()->setAccessibleName(QStringLiteral("Cation list"));
+    partnerFrame->setAccessibleName(design.partnerGroupsName);
+    m_partnerList.frame()->setAccessibleName(design.partnerListName);
 
     m_cationList.choose(0);
     m_partnerList.choose(0);
@@ -261,6 +275,88 @@ void BuilderForm::showCompound()
     // A key that no record has leaves the name shown before.
     if (const std::optional<QString> name = tables.FindProductName(tables.CompoundKey))
         m_compoundName->setText(*name);
+
+    // One notice for everything the press shows: the verdict first, as the answer to
+    // what the student asked, then the compound.
+    const QString verdict = markAnswers();
+    announce(m_showButton,
+             spokenTogether({verdict, m_compoundPicture->shownText(), m_compoundName->text()}));
+}
+
+void BuilderForm::addAnswerControls()
+{
+    marking::Marker marker = marking::Marker::fromInstallFolder(module().installFolder());
+    if (!marker.available())
+        return;
+    m_marker.emplace(std::move(marker));
+
+    // Two rows of a label and its box, the verdict below them.
+    const Place& at = m_design.answers;
+    constexpr int labelWidth = 1080;
+    constexpr int rowHeight = 375;
+    constexpr int rowPitch = 480;
+    const QFont labelFont = sansFont(8);
+    const QFont answerFont = sansFont(10);
+    const auto addRow = [&](int row, const QString& name, const QString& caption) {
+        const int top = at.top + row * rowPitch;
+        return addAnswerBox(this, name, caption, int(marking::Marker::MaxAnswerLength), labelFont,
+                            answerFont, QRect(at.left, top, labelWidth, rowHeight),
+                            QRect(at.left + labelWidth, top, at.width - labelWidth, rowHeight));
+    };
+    m_formulaBox = addRow(0, QStringLiteral("txtFormula"), QStringLiteral("Formula:"));
+    m_nameBox = addRow(1, QStringLiteral("txtName"), QStringLiteral("Name:"));
+    m_verdict =
+        addWrappedLabel(this, QStringLiteral("lblVerdict"), answerFont,
+                        QRect(at.left, at.top + 2 * rowPitch, at.width, at.height - 2 * rowPitch));
+
+    for (QLineEdit* box : {m_formulaBox, m_nameBox})
+        connect(box, &QLineEdit::returnPressed, m_showButton, &QAbstractButton::click);
+
+    // A verdict belongs to the ions it was given for: another ion chosen, or a list or
+    // group changed, takes it away; what was typed stays for the next try.
+    for (QButtonGroup* options :
+         {m_cationOptions, m_partnerOptions, m_cationList.options(), m_partnerList.options()}) {
+        connect(options, &QButtonGroup::idToggled, m_verdict, [this](int, bool chosen) {
+            if (chosen)
+                m_verdict->clear();
+        });
+    }
+    for (QPushButton* button : {m_cationButton, m_partnerButton})
+        connect(button, &QPushButton::clicked, m_verdict, &QLabel::clear);
+}
+
+QString BuilderForm::markAnswers()
+{
+    if (!m_marker)
+        return {};
+    const QString cation = m_cationList.code(m_selectedCation);
+    const QString partner = m_partnerList.code(m_selectedAnion);
+
+    struct Answer {
+        QLineEdit* box;
+        marking::AnswerKind kind;
+        QString what;
+    };
+    const Answer answers[] = {
+        {m_formulaBox, marking::AnswerKind::Formula, QStringLiteral("Formula")},
+        {m_nameBox, marking::AnswerKind::Name, QStringLiteral("Name")},
+    };
+    QStringList verdicts;
+    QStringList named;
+    for (const Answer& answer : answers) {
+        const QString typed = typedAnswer(answer.box);
+        if (typed.isEmpty())
+            continue;
+        const QString text = m_marker->mark(cation, partner, answer.kind, typed).text;
+        verdicts << text;
+        named << answer.what + QStringLiteral(": ") + text;
+    }
+    if (verdicts.isEmpty())
+        return {};
+    // One answer is given its verdict as it stands; two say which is which.
+    const QString shown = verdicts.size() == 1 ? verdicts.first() : named.join(QLatin1Char('\n'));
+    m_verdict->setText(shown);
+    return shown;
 }
 
 void BuilderForm::partnerGroupChosen(int) {}

@@ -3,10 +3,14 @@
 #include "builderdesign.h"
 #include "catalogue/catalogue.h"
 #include "ionlist.h"
+#include "marking/marker.h"
 #include "shell/childform.h"
+
+#include <optional>
 
 class QButtonGroup;
 class QLabel;
+class QLineEdit;
 class QPushButton;
 
 namespace ionora {
@@ -21,6 +25,11 @@ class PictureBox;
 // The constructor is the window's load: it refills the catalogue, lists the cation
 // group and the partner group chosen at opening, and leaves rows 0 chosen and the
 // compound display hidden.
+//
+// Where the install folder's data can mark typed answers, the window also has a
+// "Formula" and a "Name" box: "Show Compound" (or Enter in either box) marks what was
+// typed against the two chosen ions, and choosing other ions or another group clears
+// the verdict, never what was typed.
 class BuilderForm : public ChildForm {
     Q_OBJECT
 
@@ -60,6 +69,13 @@ private:
     // "Cations": both lists back to row 0, then the chosen cation group listed.
     void listCationGroup();
 
+    // The answer boxes and the verdict, after every control of the window's design,
+    // so that they come last when Tab moves through the window.
+    void addAnswerControls();
+    // Marks each box that holds an answer and returns the verdict shown; with both
+    // boxes empty nothing changes and nothing is returned.
+    QString markAnswers();
+
     const BuilderDesign& m_design;
 
     PictureBox* m_compoundPicture = nullptr;  // Picture1
@@ -71,6 +87,12 @@ private:
     QPushButton* m_partnerButton = nullptr;   // "Anions" or "Radicals"
     IonList m_cationList;                     // Frame1: Option1, Picture2
     IonList m_partnerList;                    // Frame2: Option2, Picture3
+
+    // Typed answers: none of these where the data cannot mark them.
+    std::optional<marking::Marker> m_marker;
+    QLineEdit* m_formulaBox = nullptr; // txtFormula
+    QLineEdit* m_nameBox = nullptr;    // txtName
+    QLabel* m_verdict = nullptr;       // lblVerdict
 
     // The window's own choices; every opening starts from 0.
     int m_cationGroup = 0;    // CationGroup

@@ -1,5 +1,6 @@
 #include "directionsform.h"
 
+#include "platform/answerbox.h"
 #include "platform/fonts.h"
 #include "platform/geometry.h"
 
@@ -67,14 +68,7 @@ namespace {
 
 QLabel* addLabel(QWidget* form, const QString& name, const QFont& font, const Place& at)
 {
-    auto* label = new QLabel(form);
-    label->setObjectName(name);
-    label->setFont(font);
-    label->setTextFormat(Qt::PlainText);
-    label->setWordWrap(true);
-    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    placeTwips(label, at.left, at.top, at.width, at.height);
-    return label;
+    return addWrappedLabel(form, name, font, QRect(at.left, at.top, at.width, at.height));
 }
 
 } // namespace

@@ -1,5 +1,7 @@
 #include "testform.h"
 
+#include "platform/announcement.h"
+#include "platform/answerbox.h"
 #include "platform/errorguard.h"
 #include "platform/fonts.h"
 #include "platform/geometry.h"
@@ -12,6 +14,7 @@
 #include <QButtonGroup>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 
@@ -67,6 +70,13 @@ QPushButton* addButton(QWidget* parent, const QString& name, const QString& capt
 const QString TestForm::setEndMessage =
     QStringLiteral("Select a new number of problems or continue working.");
 const QString TestForm::resetMessage = QStringLiteral("You must now Reset the system.");
+const QString TestForm::notCountedNote =
+    QStringLiteral("Not counted: the answer to this problem was shown before.");
+
+QString TestForm::scoreText(int right, int answered)
+{
+    return QStringLiteral("This set: %1 right of %2 answered").arg(right).arg(answered);
+}
 
 TestForm::TestForm(Shell& shell)
     : ChildForm(shell, QStringLiteral("Form7"), QStringLiteral("Test"), Frame::NoControlBox,
@@ -81,6 +91,8 @@ TestForm::TestForm(Shell& shell)
     module().catalogue.LoadProducts();
     prepareProblem(1);
     m_name->hide();
+
+    addAnswerControls();
 }
 
 void TestForm::buildControls()
@@ -132,14 +144,14 @@ void TestForm::buildControls()
     setBackground(m_name, lightYellow);
     placeTwips(m_name, 8880, 4920, 5655, 495);
 
-    QPushButton* showButton = addButton(this, QStringLiteral("Command2"),
-                                        QStringLiteral("Show Compound"), 7080, 4800, 1455, 615);
-    QPushButton* nextButton = addButton(this, QStringLiteral("Command3"),
-                                        QStringLiteral("Next Example"), 5280, 6600, 1575, 615);
+    m_showButton = addButton(this, QStringLiteral("Command2"), QStringLiteral("Show Compound"),
+                             7080, 4800, 1455, 615);
+    m_nextButton = addButton(this, QStringLiteral("Command3"), QStringLiteral("Next Example"), 5280,
+                             6600, 1575, 615);
     QPushButton* resetButton =
         addButton(this, QStringLiteral("Command4"), QStringLiteral("Reset"), 7440, 6600, 1575, 615);
-    connect(showButton, &QPushButton::clicked, this, guarded([this] { showCompound(); }));
-    connect(nextButton, &QPushButton::clicked, this, guarded([this] { nextExample(); }));
+    connect(m_showButton, &QPushButton::clicked, this, guarded([this] { showCompound(); }));
+    connect(m_nextButton, &QPushButton::clicked, this, guarded([this] { nextExample(); }));
     connect(resetButton, &QPushButton::clicked, this, guarded([this] { reset(); }));
 
     addMenuCommand(QStringLiteral("xform11"), QStringLiteral("Help"),
@@ -159,6 +171,7 @@ void TestForm::prepareProblem(int n)
     const int p = module().ProblemOrder[n];
     const QString& key = catalogue.ProductKey[p];
     m_picture->loadPicture(catalogue.StorePicturePath(QStringLiteral("F"), key));
+    m_problemKey = key;
     m_picture->setShownText(catalogue.texts.compound(key));
     m_name->setText(catalogue.ProductName[p]);
 }
@@ -166,6 +179,9 @@ void TestForm::prepareProblem(int n)
 void TestForm::nextExample()
 {
     Module1& state = module();
+    // The counter is 0 only after the press that ended a set (or reached the last
+    // problem): this press begins a new set.
+    const bool newSet = state.ProblemNumber == 0;
     state.ProblemLimit = problemCounts[m_problemCountOption];
     ++state.ProblemNumber;
     prepareProblem(state.ProblemNumber);
@@ -173,10 +189,13 @@ void TestForm::nextExample()
     if (m_showFormula->isChecked()) {
         m_name->hide();
         m_picture->show();
+        announce(m_nextButton, m_picture->shownText());
     } else if (m_showName->isChecked()) {
         m_picture->hide();
         m_name->show();
+        announce(m_nextButton, m_name->text());
     }
+    beginProblem(newSet);
 
     // The problem stays on screen behind the message, so its answer can still be shown.
     if (state.ProblemNumber == state.ProblemLimit) {
@@ -194,11 +213,88 @@ void TestForm::showCompound()
 {
     m_picture->show();
     m_name->show();
+    // One notice for everything the press shows: the verdict and the score first, as
+    // the answer to what the student asked, then the compound.
+    const QString verdict = markAnswer();
+    announce(m_showButton, spokenTogether({verdict, m_picture->shownText(), m_name->text()}));
 }
 
 void TestForm::reset()
 {
     seedAndFill();
+}
+
+void TestForm::addAnswerControls()
+{
+    marking::Marker marker = marking::Marker::fromInstallFolder(module().installFolder());
+    if (!marker.available())
+        return;
+    m_marker.emplace(std::move(marker));
+
+    // Below "Next Example" and "Reset": the box from the left edge of the one to the
+    // right edge of the other, its label before it, the score after it, the verdict
+    // below them as wide as the name shown above.
+    m_answerBox = addAnswerBox(this, QStringLiteral("txtAnswer"), QStringLiteral("Your answer:"),
+                               int(marking::Marker::MaxAnswerLength), sansFont(12), sansFont(12),
+                               QRect(3240, 7560, 1920, 375), QRect(5280, 7560, 3735, 375));
+    m_score = addWrappedLabel(this, QStringLiteral("lblScore"), sansFont(12),
+                              QRect(9240, 7560, 5295, 375));
+    m_score->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    m_verdict = addWrappedLabel(this, QStringLiteral("lblVerdict"), sansFont(12),
+                                QRect(5280, 8040, 9255, 1215));
+    // Enter in the box is "Show Compound".
+    connect(m_answerBox, &QLineEdit::returnPressed, m_showButton, &QAbstractButton::click);
+    showScore();
+}
+
+void TestForm::beginProblem(bool newSet)
+{
+    if (m_showFormula->isChecked())
+        m_asked = marking::AnswerKind::Name;
+    else
+        m_asked = marking::AnswerKind::Formula;
+    m_answerShown = false;
+    if (!m_marker)
+        return;
+    m_answerBox->clear();
+    m_verdict->clear();
+    if (newSet) {
+        m_right = 0;
+        m_answered = 0;
+        showScore();
+    }
+}
+
+QString TestForm::markAnswer()
+{
+    const bool counts = !m_answerShown;
+    m_answerShown = true;
+    if (!m_marker)
+        return {};
+    const QString typed = typedAnswer(m_answerBox);
+    if (typed.isEmpty())
+        return {};
+    const std::optional<std::pair<QString, QString>> ions = m_marker->ionsOfCompound(m_problemKey);
+    if (!ions)
+        return {};
+
+    const marking::Verdict verdict = m_marker->mark(ions->first, ions->second, m_asked, typed);
+    QString text = verdict.text;
+    if (counts) {
+        ++m_answered;
+        if (verdict.outcome == marking::Verdict::Outcome::Right)
+            ++m_right;
+        showScore();
+    } else {
+        text += QLatin1Char(' ') + notCountedNote;
+    }
+    m_verdict->setText(text);
+    return spokenTogether({text, m_score->text()});
+}
+
+void TestForm::showScore()
+{
+    m_score->setText(scoreText(m_right, m_answered));
 }
 
 } // namespace ionora

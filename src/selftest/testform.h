@@ -1,10 +1,14 @@
 #pragma once
 
+#include "marking/marker.h"
 #include "shell/childform.h"
 
 #include <array>
+#include <optional>
 
 class QLabel;
+class QLineEdit;
+class QPushButton;
 class QRadioButton;
 
 namespace ionora {
@@ -14,6 +18,11 @@ class PictureBox;
 // Form7, the test window: presents the compounds of the catalogue one at a time in
 // the order of ProblemOrder, showing either the formula picture or the name, in sets
 // of 5, 10, 15 or 20 problems.
+//
+// Where the install folder's data can mark typed answers, the student may also type
+// the answer (the name when the formula is shown, the formula when the name is; either
+// before the first problem is shown): "Show Compound" or Enter marks it, and a score
+// counts the set's answered problems.
 class TestForm : public ChildForm {
     Q_OBJECT
 
@@ -26,6 +35,11 @@ public:
     // The number of problems in a set for each count option, "5" to "20".
     static constexpr std::array<int, 4> problemCounts{5, 10, 15, 20};
 
+    // "This set: 3 right of 4 answered".
+    static QString scoreText(int right, int answered);
+    // Added to the verdict of an answer that does not count.
+    static const QString notCountedNote;
+
 private:
     void buildControls();
     void prepareProblem(int n);
@@ -35,14 +49,43 @@ private:
     void showCompound();
     void reset();
 
+    // Typed answers: the box, the verdict and the score, after every control of the
+    // window's design.
+    void addAnswerControls();
+    // A new problem is on screen: its answer is not known yet, nothing typed for it.
+    void beginProblem(bool newSet);
+    // Marks what was typed and returns the verdict and the score to be spoken; nothing
+    // typed changes nothing and returns nothing.
+    QString markAnswer();
+    void showScore();
+
     QRadioButton* m_showFormula = nullptr; // Option3
     QRadioButton* m_showName = nullptr;    // Option4
     PictureBox* m_picture = nullptr;       // Picture1
     QLabel* m_name = nullptr;              // Label1
+    QPushButton* m_showButton = nullptr;   // Command2, "Show Compound"
+    QPushButton* m_nextButton = nullptr;   // Command3, "Next Example"
 
     // ProblemCountOption: the index of the chosen count option, read at each
     // "Next Example"; no other window sees it.
     int m_problemCountOption = 0;
+
+    // The compound of the problem on screen. After the last problem of a set the
+    // counter is 0, but that problem stays on screen to be answered.
+    QString m_problemKey;
+
+    // Typed answers: none of these where the data cannot mark them.
+    std::optional<marking::Marker> m_marker;
+    QLineEdit* m_answerBox = nullptr; // txtAnswer
+    QLabel* m_verdict = nullptr;      // lblVerdict
+    QLabel* m_score = nullptr;        // lblScore
+    // What the problem on screen asks for; either before the first problem is shown.
+    marking::AnswerKind m_asked = marking::AnswerKind::Either;
+    // One answer counts for each problem: the first one marked before its answer was
+    // shown. Later answers are marked, not counted.
+    bool m_answerShown = false;
+    int m_right = 0;    // the set's problems answered right
+    int m_answered = 0; // the set's problems answered
 };
 
 } // namespace ionora

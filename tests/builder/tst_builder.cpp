@@ -1,16 +1,22 @@
 #include "builder/cationradicalform.h"
 #include "installfolder.h"
+#include "marking/marker.h"
 #include "platform/appearance.h"
 #include "platform/picturebox.h"
 #include "shell/childform.h"
 #include "shell/mainwindow.h"
 #include "shell/module1.h"
 #include "startedprogram.h"
+#include "typedanswers.h"
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QAction>
+#include <QClipboard>
 #include <QGroupBox>
+#include <QGuiApplication>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
@@ -328,6 +334,17 @@ private slots:
     void menus();
     void directions_data();
     void directions();
+
+    void answerBoxes_data();
+    void answerBoxes();
+    void typedAnswers_data();
+    void typedAnswers();
+    void nothingTyped_data();
+    void nothingTyped();
+    void verdictCleared_data();
+    void verdictCleared();
+    void answerLength_data();
+    void answerLength();
 };
 
 void BuilderTest::cleanup()
@@ -1136,6 +1153,342 @@ void BuilderTest::directions()
     QTRY_VERIFY(!s.form(window));
     QVERIFY(s.form(b.directions));
     QVERIFY(s.catcher.messages.isEmpty());
+}
+
+// The boxes and verdict added where the data can mark typed answers.
+const QStringList answerControls{"txtFormulaLabel", "txtFormula", "txtNameLabel", "txtName",
+                                 "lblVerdict"};
+
+void BuilderTest::answerBoxes_data()
+{
+    QTest::addColumn<QString>("window");
+    QTest::newRow("Form3") << "Form3";
+    QTest::newRow("Form2") << "Form2";
+}
+
+void BuilderTest::answerBoxes()
+{
+    QFETCH(QString, window);
+    const Builder& b = builder(window);
+
+    // Without marking data the window is the one of its design: no box, no verdict.
+    Session old([](const InstallFolder& folder) { test::writeIonsWithoutMarking(folder); });
+    ChildForm* plain = old.open(b);
+    QVERIFY(plain);
+    for (const QString& name : answerControls)
+        QVERIFY2(!plain->findChild<QWidget*>(name), qPrintable(name));
+    QVERIFY(!plain->findChild<QLineEdit*>());
+    press(plain, "Command2");
+    QVERIFY(compoundShown(plain));
+    const QStringList designOrder = test::tabOrder(plain);
+
+    Session s;
+    ChildForm* form = s.open(b);
+    QVERIFY(form);
+    for (const char* name : {"txtFormula", "txtName"}) {
+        auto* box = control<QLineEdit>(form, name);
+        QCOMPARE(box->maxLength(), int(marking::Marker::MaxAnswerLength));
+        QVERIFY(box->text().isEmpty());
+        QVERIFY(box->isVisible());
+        // The label names the box for screen readers.
+        auto* label = control<QLabel>(form, QString::fromLatin1(name) + "Label");
+        QCOMPARE(label->buddy(), box);
+        QCOMPARE(QAccessible::queryAccessibleInterface(box)->text(QAccessible::Name),
+                 label->text());
+        QVERIFY(label->isVisible());
+    }
+    QCOMPARE(control<QLabel>(form, "txtFormulaLabel")->text(), QStringLiteral("Formula:"));
+    QCOMPARE(control<QLabel>(form, "txtNameLabel")->text(), QStringLiteral("Name:"));
+    auto* verdict = control<QLabel>(form, "lblVerdict");
+    QVERIFY(verdict->text().isEmpty());
+    QVERIFY(verdict->wordWrap());
+    QCOMPARE(verdict->textFormat(), Qt::PlainText);
+
+    // The controls of the design keep their order; the boxes come after them.
+    const QStringList boxes{"txtFormula", "txtName"};
+    QCOMPARE(test::tabOrder(form), designOrder + boxes);
+
+    // In free space: clear of every control of the design, the cation list at its
+    // longest (group C), and inside the window.
+    press(form, "Option3(4)");
+    press(form, b.cationsButton);
+    QCOMPARE(heightTwips(form, "Frame1"), 7935);
+    for (const QString& name : answerControls) {
+        const QRect place = control(form, name)->geometry();
+        QVERIFY2(form->rect().contains(place), qPrintable(name));
+        for (QWidget* other : form->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+            if (answerControls.contains(other->objectName()))
+                continue;
+            QVERIFY2(!place.intersects(other->geometry()),
+                     qPrintable(name + " over " + other->objectName()));
+        }
+    }
+}
+
+void BuilderTest::typedAnswers_data()
+{
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<QStringList>("steps");
+    QTest::addColumn<QString>("formula"); // typed into txtFormula
+    QTest::addColumn<QString>("name");    // typed into txtName
+    QTest::addColumn<QString>("enterIn"); // empty: "Show Compound" pressed instead
+    QTest::addColumn<int>("cationPosition");
+    QTest::addColumn<int>("partnerPosition");
+    QTest::addColumn<bool>("formulaRight");
+    QTest::addColumn<bool>("nameRight");
+
+    const QStringList opening;
+    QTest::newRow("Form3 formula right, Show Compound") << "Form3" << opening << "LiF"
+                                                        << ""
+                                                        << "" << 1 << 1 << true << false;
+    QTest::newRow("Form3 name right, Enter in the name box")
+        << "Form3" << opening << ""
+        << "lithium fluoride"
+        << "txtName" << 1 << 1 << false << true;
+    QTest::newRow("Form3 both, charges not balanced, Enter in the formula box")
+        << "Form3" << QStringList{"Option1(3)", "Option2(1)"} << "MgCl"
+        << "magnesium chloride"
+        << "txtFormula" << 4 << 2 << false << true;
+    QTest::newRow("Form3 anions without charge mark the same ions")
+        << "Form3" << QStringList{"Option4(0)", "Command16", "Option2(2)"} << "Li2O"
+        << "lithium oxide"
+        << "" << 1 << 3 << true << true;
+    QTest::newRow("Form3 group C, Roman numeral missing")
+        << "Form3" << QStringList{"Option3(4)", "Command15", "Option1(1)", "Option2(1)"} << "FeCl3"
+        << "iron chloride"
+        << "txtName" << 15 << 2 << true << false;
+    QTest::newRow("Form2 hydroxide taken twice without brackets")
+        << "Form2" << QStringList{"Option1(4)"} << "CaOH2"
+        << ""
+        << "txtFormula" << 5 << 6 << false << false;
+    QTest::newRow("Form2 group E with subscripts and British spelling")
+        << "Form2" << QStringList{"Option4(2)", "Command3", "Option1(6)"}
+        << QStringLiteral("Al\u2082(SO\u2084)\u2083") << "aluminium sulphate"
+        << "" << 7 << 13 << true << true;
+    QTest::newRow("Form2 radical group chosen but not listed marks the listed radical")
+        << "Form2" << QStringList{"Option4(3)", "Option2(3)"} << "LiHCO3"
+        << "lithium nitrate"
+        << "txtName" << 1 << 9 << true << false;
+}
+
+void BuilderTest::typedAnswers()
+{
+    QFETCH(QString, window);
+    QFETCH(QStringList, steps);
+    QFETCH(QString, formula);
+    QFETCH(QString, name);
+    QFETCH(QString, enterIn);
+    QFETCH(int, cationPosition);
+    QFETCH(int, partnerPosition);
+    QFETCH(bool, formulaRight);
+    QFETCH(bool, nameRight);
+
+    Session s;
+    ChildForm* form = s.open(builder(window));
+    QVERIFY(form);
+    for (const QString& step : steps)
+        press(form, step);
+    auto* formulaBox = control<QLineEdit>(form, "txtFormula");
+    auto* nameBox = control<QLineEdit>(form, "txtName");
+    formulaBox->setText(formula);
+    nameBox->setText(name);
+    if (enterIn.isEmpty())
+        press(form, "Command2");
+    else
+        QTest::keyClick(control(form, enterIn), Qt::Key_Return);
+
+    // "Show Compound" did all it does without typed answers.
+    const Catalogue& tables = s.catalogue();
+    const QString cation = tables.CationCode[cationPosition];
+    const QString partner = tables.AnionCode[partnerPosition];
+    QCOMPARE(tables.CompoundKey, cation + partner);
+    QVERIFY(compoundShown(form));
+    QCOMPARE(control<QLabel>(form, "Label1")->text(),
+             tables.FindProductName(cation + partner).value_or(QString()));
+
+    // Each answer typed is marked against the two chosen ions.
+    const auto marker = marking::Marker::fromInstallFolder(s.folder.path());
+    QStringList verdicts;
+    if (!formula.isEmpty()) {
+        const auto verdict = marker.mark(cation, partner, marking::AnswerKind::Formula, formula);
+        QCOMPARE(verdict.outcome == marking::Verdict::Outcome::Right, formulaRight);
+        verdicts << verdict.text;
+    }
+    if (!name.isEmpty()) {
+        const auto verdict = marker.mark(cation, partner, marking::AnswerKind::Name, name);
+        QCOMPARE(verdict.outcome == marking::Verdict::Outcome::Right, nameRight);
+        verdicts << verdict.text;
+    }
+    const QString shown = control<QLabel>(form, "lblVerdict")->text();
+    if (verdicts.size() == 1)
+        QCOMPARE(shown, verdicts.first());
+    else
+        QCOMPARE(shown, "Formula: " + verdicts[0] + "\nName: " + verdicts[1]);
+    QVERIFY(!shown.isEmpty());
+    // A screen reader is told the verdict first, then the compound.
+    auto* notice = s.main()->QObject::findChild<QWidget*>("ionoraResult");
+    QVERIFY(notice);
+    QCOMPARE(notice->accessibleName(), shown + ", " + tables.texts.compound(cation + partner) +
+                                           ", " + control<QLabel>(form, "Label1")->text());
+    // What was typed stays for another try.
+    QCOMPARE(formulaBox->text(), formula);
+    QCOMPARE(nameBox->text(), name);
+    QVERIFY(s.catcher.messages.isEmpty());
+}
+
+void BuilderTest::nothingTyped_data()
+{
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<QString>("typed"); // in both boxes
+    QTest::addColumn<QString>("enterIn");
+    for (const char* window : {"Form3", "Form2"}) {
+        const QString w = QString::fromLatin1(window);
+        QTest::newRow(qPrintable(w + " empty, Show Compound")) << w << ""
+                                                               << "";
+        QTest::newRow(qPrintable(w + " empty, Enter")) << w << ""
+                                                       << "txtName";
+        QTest::newRow(qPrintable(w + " blanks only")) << w << "   "
+                                                      << "txtFormula";
+    }
+}
+
+// Nothing typed changes nothing: "Show Compound" shows the compound, and the verdict
+// shown before stays as it was.
+void BuilderTest::nothingTyped()
+{
+    QFETCH(QString, window);
+    QFETCH(QString, typed);
+    QFETCH(QString, enterIn);
+
+    Session s;
+    ChildForm* form = s.open(builder(window));
+    QVERIFY(form);
+    auto* verdict = control<QLabel>(form, "lblVerdict");
+    auto* formulaBox = control<QLineEdit>(form, "txtFormula");
+    auto* nameBox = control<QLineEdit>(form, "txtName");
+    const auto showWith = [&](const QString& text) {
+        formulaBox->setText(text);
+        nameBox->setText(text);
+        if (enterIn.isEmpty())
+            press(form, "Command2");
+        else
+            QTest::keyClick(control(form, enterIn), Qt::Key_Return);
+    };
+
+    showWith(typed);
+    QVERIFY(compoundShown(form));
+    QVERIFY(verdict->text().isEmpty());
+
+    showWith("LiX");
+    const QString earlier = verdict->text();
+    QVERIFY(!earlier.isEmpty());
+    showWith(typed);
+    QCOMPARE(verdict->text(), earlier);
+    QVERIFY(s.catcher.messages.isEmpty());
+}
+
+void BuilderTest::verdictCleared_data()
+{
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<QString>("step"); // a control pressed, a picture clicked or a command
+    QTest::addColumn<bool>("cleared");
+
+    QTest::newRow("Form3 another cation") << "Form3"
+                                          << "Option1(2)" << true;
+    QTest::newRow("Form3 another anion") << "Form3"
+                                         << "Option2(4)" << true;
+    QTest::newRow("Form3 another cation group") << "Form3"
+                                                << "Option3(2)" << true;
+    QTest::newRow("Form3 anions without charge") << "Form3"
+                                                 << "Option4(0)" << true;
+    QTest::newRow("Form3 Cations") << "Form3"
+                                   << "Command15" << true;
+    QTest::newRow("Form3 Anions") << "Form3"
+                                  << "Command16" << true;
+    QTest::newRow("Form3 the chosen cation again") << "Form3"
+                                                   << "Option1(0)" << false;
+    QTest::newRow("Form3 Help") << "Form3"
+                                << "xform9" << false;
+    QTest::newRow("Form2 another cation") << "Form2"
+                                          << "Option1(3)" << true;
+    QTest::newRow("Form2 another radical") << "Form2"
+                                           << "Option2(6)" << true;
+    QTest::newRow("Form2 another cation group") << "Form2"
+                                                << "Option3(5)" << true;
+    QTest::newRow("Form2 another radical group") << "Form2"
+                                                 << "Option4(2)" << true;
+    QTest::newRow("Form2 Cations") << "Form2"
+                                   << "Command1" << true;
+    QTest::newRow("Form2 Radicals") << "Form2"
+                                    << "Command3" << true;
+    QTest::newRow("Form2 the chosen radical again") << "Form2"
+                                                    << "Option2(0)" << false;
+    QTest::newRow("Form2 a radical picture written") << "Form2"
+                                                     << "Picture3(2)" << false;
+}
+
+void BuilderTest::verdictCleared()
+{
+    QFETCH(QString, window);
+    QFETCH(QString, step);
+    QFETCH(bool, cleared);
+
+    Session s;
+    ChildForm* form = s.open(builder(window));
+    QVERIFY(form);
+    auto* verdict = control<QLabel>(form, "lblVerdict");
+    test::typeAndEnter(control<QLineEdit>(form, "txtFormula"), "LiCl");
+    control<QLineEdit>(form, "txtName")->setText("lithium chlorite");
+    press(form, "Command2");
+    const QString shown = verdict->text();
+    QVERIFY(!shown.isEmpty());
+
+    if (step.startsWith('x'))
+        s.choose(step);
+    else if (step.startsWith("Picture"))
+        QTest::mouseClick(control(form, step), Qt::LeftButton);
+    else
+        press(form, step);
+    QCOMPARE(verdict->text(), cleared ? QString() : shown);
+    QCOMPARE(control<QLineEdit>(form, "txtFormula")->text(), QStringLiteral("LiCl"));
+    QCOMPARE(control<QLineEdit>(form, "txtName")->text(), QStringLiteral("lithium chlorite"));
+}
+
+void BuilderTest::answerLength_data()
+{
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<QString>("box");
+    QTest::newRow("Form3 formula") << "Form3"
+                                   << "txtFormula";
+    QTest::newRow("Form3 name") << "Form3"
+                                << "txtName";
+    QTest::newRow("Form2 formula") << "Form2"
+                                   << "txtFormula";
+    QTest::newRow("Form2 name") << "Form2"
+                                << "txtName";
+}
+
+// A box takes 200 characters, typed or pasted, and what it holds is marked at once.
+void BuilderTest::answerLength()
+{
+    QFETCH(QString, window);
+    QFETCH(QString, box);
+    constexpr int cap = 200;
+
+    Session s;
+    ChildForm* form = s.open(builder(window));
+    QVERIFY(form);
+    auto* field = control<QLineEdit>(form, box);
+    QTest::keyClicks(field, QString(cap + 20, 'N'));
+    QCOMPARE(field->text(), QString(cap, 'N'));
+
+    field->clear();
+    QGuiApplication::clipboard()->setText(test::megabyteOfText());
+    field->paste();
+    QCOMPARE(field->text().size(), cap);
+    QTest::keyClick(field, Qt::Key_Return);
+    QVERIFY(compoundShown(form));
+    QVERIFY(!control<QLabel>(form, "lblVerdict")->text().isEmpty());
 }
 
 QTEST_MAIN(BuilderTest)

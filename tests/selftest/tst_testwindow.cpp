@@ -1,5 +1,6 @@
 #include "app/allwindows.h"
 #include "installfolder.h"
+#include "marking/marker.h"
 #include "platform/appearance.h"
 #include "platform/picturebox.h"
 #include "reportcatcher.h"
@@ -8,11 +9,15 @@
 #include "shell/childform.h"
 #include "shell/mainwindow.h"
 #include "shell/startup.h"
+#include "typedanswers.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
+#include <QClipboard>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
@@ -41,9 +46,13 @@ QStringList namesOf(const QList<QAction*>& actions)
 // the clock seeding replaced by seeds 1, 2, 3, ...
 class Rig {
 public:
-    Rig()
+    enum class Data { Generated, WithoutMarking };
+
+    explicit Rig(Data data = Data::Generated)
     {
         folder.write(QStringLiteral("agree.dat"), "yes\r\n");
+        if (data == Data::WithoutMarking)
+            writeIonsWithoutMarking(folder);
         startup = std::make_unique<Startup>(folder.path(), allWindows());
         auto seeds = std::make_unique<CountingSeeds>();
         random = seeds.get();
@@ -98,6 +107,29 @@ public:
                    loadPictureFile(path).toImage();
     }
 
+    // The compound of the given entry of the order.
+    QString keyOf(int entry) { return module().catalogue.ProductKey[module().ProblemOrder[entry]]; }
+    QString nameOf(int entry)
+    {
+        return module().catalogue.ProductName[module().ProblemOrder[entry]];
+    }
+    QString formulaOf(int entry) { return module().catalogue.texts.compound(keyOf(entry)); }
+
+    QLineEdit* answerBox() { return control<QLineEdit>(QStringLiteral("txtAnswer")); }
+    QString verdict() { return control<QLabel>(QStringLiteral("lblVerdict"))->text(); }
+    QString score() { return control<QLabel>(QStringLiteral("lblScore"))->text(); }
+    void answer(const QString& text) { typeAndEnter(answerBox(), text); }
+
+    // What the marker says of this answer to the compound of the entry.
+    marking::Verdict marked(int entry, marking::AnswerKind kind, const QString& typed)
+    {
+        const auto marker = marking::Marker::fromInstallFolder(folder.path());
+        const auto ions = marker.ionsOfCompound(keyOf(entry));
+        if (!ions)
+            qFatal("no ions for %s", qPrintable(keyOf(entry)));
+        return marker.mark(ions->first, ions->second, kind, typed);
+    }
+
     InstallFolder folder;
     ReportCatcher catcher;
     std::unique_ptr<Startup> startup;
@@ -148,6 +180,15 @@ private slots:
     void directions();
     void failures_data();
     void failures();
+
+    void answerBox();
+    void typedAnswers_data();
+    void typedAnswers();
+    void scoreOverSets();
+    void scoreStartsAgainAfterLastProblem();
+    void nothingTyped_data();
+    void nothingTyped();
+    void answerLength();
 };
 
 void TestTestWindow::initTestCase()
@@ -579,6 +620,294 @@ void TestTestWindow::failures()
     QVERIFY(rig.catcher.runtimeError);
     QCOMPARE(rig.catcher.runtimeError->file(), rig.folder.filePath(missing));
     QCOMPARE(rig.catcher.endStatus, std::optional<int>(1));
+}
+
+QString scoreOf(int right, int answered)
+{
+    return QStringLiteral("This set: %1 right of %2 answered").arg(right).arg(answered);
+}
+
+const QString notCounted =
+    QStringLiteral("Not counted: the answer to this problem was shown before.");
+
+void TestTestWindow::answerBox()
+{
+    // Without marking data the window is the one of its design: no box, no score.
+    QStringList designOrder;
+    {
+        Rig old(Rig::Data::WithoutMarking);
+        old.openTest();
+        for (const char* name : {"txtAnswer", "txtAnswerLabel", "lblVerdict", "lblScore"})
+            QVERIFY2(!old.form()->findChild<QWidget*>(name), name);
+        QVERIFY(!old.form()->findChild<QLineEdit*>());
+        old.press(QStringLiteral("Command2"));
+        QVERIFY(old.pictureShown());
+        QVERIFY(old.nameShown());
+        designOrder = tabOrder(old.form());
+    }
+
+    Rig rig;
+    rig.openTest();
+    QLineEdit* box = rig.answerBox();
+    QCOMPARE(box->maxLength(), int(marking::Marker::MaxAnswerLength));
+    QCOMPARE(rig.control<QLabel>(QStringLiteral("txtAnswerLabel"))->buddy(), box);
+    // A screen reader names the box by its label.
+    QCOMPARE(QAccessible::queryAccessibleInterface(box)->text(QAccessible::Name),
+             QStringLiteral("Your answer:"));
+    QCOMPARE(rig.score(), scoreOf(0, 0));
+    QVERIFY(rig.verdict().isEmpty());
+    QVERIFY(rig.control<QLabel>(QStringLiteral("lblVerdict"))->wordWrap());
+    // The controls of the design keep their order; the box comes after them.
+    const QStringList boxes{QStringLiteral("txtAnswer")};
+    QCOMPARE(tabOrder(rig.form()), designOrder + boxes);
+
+    // Below "Next Example" and "Reset", clear of every control of the design, inside the
+    // window as the builders' tests size it.
+    rig.main()->showNormal();
+    rig.main()->setGeometry(0, 0, 1280, 860);
+    QTRY_VERIFY(rig.form()->width() > 1200);
+    const QStringList added{"txtAnswer", "txtAnswerLabel", "lblVerdict", "lblScore"};
+    const int below = rig.control(QStringLiteral("Command3"))->geometry().bottom();
+    for (const QString& name : added) {
+        const QRect place = rig.control(name)->geometry();
+        QVERIFY2(place.top() > below, qPrintable(name));
+        QVERIFY2(rig.form()->rect().contains(place), qPrintable(name));
+        for (QWidget* other : rig.form()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+            if (!added.contains(other->objectName()))
+                QVERIFY2(!place.intersects(other->geometry()),
+                         qPrintable(name + " over " + other->objectName()));
+        }
+    }
+}
+
+void TestTestWindow::typedAnswers_data()
+{
+    QTest::addColumn<QString>("format"); // chosen before "Next Example"; empty: not pressed
+    QTest::addColumn<QString>("typed");  // "name", "formula", "formula in lower case"
+    QTest::addColumn<bool>("enter");     // else "Show Compound"
+    QTest::addColumn<bool>("right");
+
+    QTest::newRow("nothing shown yet, the name") << ""
+                                                 << "name" << true << true;
+    QTest::newRow("nothing shown yet, the formula") << ""
+                                                    << "formula" << false << true;
+    QTest::newRow("formula shown, the name") << "Option3"
+                                             << "name" << true << true;
+    QTest::newRow("formula shown, the formula given back") << "Option3"
+                                                           << "formula" << true << false;
+    QTest::newRow("name shown, the formula") << "Option4"
+                                             << "formula" << false << true;
+    QTest::newRow("name shown, the formula in lower case")
+        << "Option4"
+        << "formula in lower case" << true << false;
+    QTest::newRow("name shown, the name given back") << "Option4"
+                                                     << "name" << true << false;
+}
+
+void TestTestWindow::typedAnswers()
+{
+    QFETCH(QString, format);
+    QFETCH(QString, typed);
+    QFETCH(bool, enter);
+    QFETCH(bool, right);
+
+    Rig rig;
+    rig.openTest();
+    auto kind = marking::AnswerKind::Either;
+    int entry = 1;
+    if (!format.isEmpty()) {
+        rig.choose(format);
+        rig.next();
+        entry = 2;
+        kind = format == QLatin1String("Option3") ? marking::AnswerKind::Name
+                                                  : marking::AnswerKind::Formula;
+    }
+    const QString text = typed == QLatin1String("name")      ? rig.nameOf(entry)
+                         : typed == QLatin1String("formula") ? rig.formulaOf(entry)
+                                                             : rig.formulaOf(entry).toLower();
+    if (enter) {
+        rig.answer(text);
+    } else {
+        rig.answerBox()->setText(text);
+        rig.press(QStringLiteral("Command2"));
+    }
+
+    // "Show Compound" did all it does without a typed answer.
+    QVERIFY(rig.pictureShown());
+    QVERIFY(rig.nameShown());
+    QVERIFY(rig.holdsEntry(entry));
+
+    const marking::Verdict verdict = rig.marked(entry, kind, text);
+    QCOMPARE(verdict.outcome == marking::Verdict::Outcome::Right, right);
+    QCOMPARE(rig.verdict(), verdict.text);
+    QCOMPARE(rig.score(), scoreOf(right ? 1 : 0, 1));
+    // A screen reader is told the verdict and the score first, then the compound.
+    auto* notice = rig.main()->QObject::findChild<QWidget*>(QStringLiteral("ionoraResult"));
+    QVERIFY(notice);
+    QCOMPARE(notice->accessibleName(),
+             QStringList({verdict.text, rig.score(), rig.formulaOf(entry), rig.nameOf(entry)})
+                 .join(QStringLiteral(", ")));
+    QCOMPARE(rig.answerBox()->text(), text);
+    QVERIFY(rig.catcher.messages.isEmpty());
+}
+
+// Two sets of 5 answered through the window: one answer counts for each problem, the
+// last problem of a set is answered after the set-end message and counts in that set,
+// and the next set starts from nothing.
+void TestTestWindow::scoreOverSets()
+{
+    using marking::AnswerKind;
+    Rig rig;
+    rig.openTest();
+    const auto verdictOf = [&](int entry, AnswerKind kind, const QString& typed) {
+        return rig.marked(entry, kind, typed).text;
+    };
+    const auto verifyCleared = [&] {
+        QVERIFY(rig.answerBox()->text().isEmpty());
+        QVERIFY(rig.verdict().isEmpty());
+    };
+
+    // Problem 1 of the first set, before anything is shown: either answer.
+    rig.answer(rig.formulaOf(1));
+    QCOMPARE(rig.verdict(), verdictOf(1, AnswerKind::Either, rig.formulaOf(1)));
+    QCOMPARE(rig.score(), scoreOf(1, 1));
+
+    // Entry 2, formula shown: a wrong name, then the right one, which no longer counts.
+    rig.next();
+    verifyCleared();
+    QCOMPARE(rig.score(), scoreOf(1, 1));
+    rig.answer(QStringLiteral("sodium chloride sodium"));
+    QCOMPARE(rig.score(), scoreOf(1, 2));
+    rig.answerBox()->clear();
+    rig.answer(rig.nameOf(2));
+    QCOMPARE(rig.verdict(),
+             verdictOf(2, AnswerKind::Name, rig.nameOf(2)) + QLatin1Char(' ') + notCounted);
+    QVERIFY(rig.verdict().startsWith(QStringLiteral("Right")));
+    QCOMPARE(rig.score(), scoreOf(1, 2));
+
+    // Entry 3: the answer shown first with nothing typed; an answer after it is marked
+    // but not counted.
+    rig.next();
+    verifyCleared();
+    rig.press(QStringLiteral("Command2"));
+    QVERIFY(rig.verdict().isEmpty());
+    QCOMPARE(rig.score(), scoreOf(1, 2));
+    rig.answer(rig.nameOf(3));
+    QVERIFY(rig.verdict().endsWith(notCounted));
+    QCOMPARE(rig.score(), scoreOf(1, 2));
+
+    // Entry 4 left unanswered; entry 5 ends the set behind the message.
+    rig.next();
+    verifyCleared();
+    rig.choose(QStringLiteral("Option4"));
+    rig.catcher.onMessage = [&](const QString& text) {
+        QCOMPARE(text, setEnd);
+        QVERIFY(rig.answerBox()->text().isEmpty());
+        QCOMPARE(rig.score(), scoreOf(1, 2));
+    };
+    rig.next();
+    QCOMPARE(rig.catcher.messages, QStringList{setEnd});
+    QVERIFY(rig.holdsEntry(5));
+    rig.answer(rig.formulaOf(5));
+    QCOMPARE(rig.verdict(), verdictOf(5, AnswerKind::Formula, rig.formulaOf(5)));
+    QCOMPARE(rig.score(), scoreOf(2, 3));
+
+    // The second set: five problems, each answered right when shown.
+    rig.catcher.onMessage = nullptr;
+    for (int entry = 1; entry <= 5; ++entry) {
+        rig.next();
+        verifyCleared();
+        QVERIFY(rig.holdsEntry(entry));
+        QCOMPARE(rig.score(), scoreOf(entry - 1, entry - 1));
+        rig.answer(rig.formulaOf(entry));
+        QVERIFY(rig.verdict().startsWith(QStringLiteral("Right")));
+        QCOMPARE(rig.score(), scoreOf(entry, entry));
+    }
+    QCOMPARE(rig.catcher.messages, (QStringList{setEnd, setEnd}));
+    rig.next();
+    QCOMPARE(rig.score(), scoreOf(0, 0));
+
+    // Opening the window again starts from nothing.
+    rig.answer(rig.formulaOf(1));
+    QCOMPARE(rig.score(), scoreOf(1, 1));
+    rig.formCommand(QStringLiteral("Form7"), QStringLiteral("xForm7"));
+    QTRY_VERIFY(!rig.form());
+    rig.openTest();
+    QCOMPARE(rig.score(), scoreOf(0, 0));
+    verifyCleared();
+}
+
+// A count lowered below the counter runs on to the last problem; the press after its
+// message starts a new set, with a new score.
+void TestTestWindow::scoreStartsAgainAfterLastProblem()
+{
+    Rig rig;
+    rig.openTest();
+    rig.choose(QStringLiteral("Option1(3)"));
+    rig.next(6);
+    rig.choose(QStringLiteral("Option1(0)"));
+    rig.answer(rig.nameOf(7));
+    QCOMPARE(rig.score(), scoreOf(1, 1));
+    rig.next(ProblemTotal - 7);
+    QCOMPARE(rig.catcher.messages, QStringList{resetNow});
+    QCOMPARE(rig.score(), scoreOf(1, 1));
+    rig.answer(rig.nameOf(ProblemTotal));
+    QCOMPARE(rig.score(), scoreOf(2, 2));
+    rig.next();
+    QVERIFY(rig.holdsEntry(1));
+    QCOMPARE(rig.score(), scoreOf(0, 0));
+}
+
+void TestTestWindow::nothingTyped_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<bool>("enter");
+    QTest::newRow("empty, Show Compound") << "" << false;
+    QTest::newRow("empty, Enter") << "" << true;
+    QTest::newRow("blanks, Enter") << "   " << true;
+}
+
+void TestTestWindow::nothingTyped()
+{
+    QFETCH(QString, typed);
+    QFETCH(bool, enter);
+
+    Rig rig;
+    rig.openTest();
+    rig.next();
+    rig.answer(rig.nameOf(2));
+    QVERIFY(rig.verdict().startsWith(QStringLiteral("Right")));
+    rig.next();
+    for (int press = 1; press <= 2; ++press) {
+        rig.answerBox()->setText(typed);
+        if (enter)
+            QTest::keyClick(rig.answerBox(), Qt::Key_Return);
+        else
+            rig.press(QStringLiteral("Command2"));
+        QVERIFY(rig.pictureShown());
+        QVERIFY(rig.nameShown());
+        QVERIFY(rig.verdict().isEmpty());
+        QCOMPARE(rig.score(), scoreOf(1, 1));
+    }
+}
+
+// The box takes 200 characters, typed or pasted, and what it holds is marked at once.
+void TestTestWindow::answerLength()
+{
+    constexpr int cap = 200;
+    Rig rig;
+    rig.openTest();
+    QLineEdit* box = rig.answerBox();
+    QTest::keyClicks(box, QString(cap + 20, QLatin1Char('N')));
+    QCOMPARE(box->text(), QString(cap, QLatin1Char('N')));
+
+    box->clear();
+    QGuiApplication::clipboard()->setText(megabyteOfText());
+    box->paste();
+    QCOMPARE(box->text().size(), cap);
+    QTest::keyClick(box, Qt::Key_Return);
+    QVERIFY(!rig.verdict().isEmpty());
+    QCOMPARE(rig.score(), scoreOf(0, 1));
 }
 
 QTEST_MAIN(TestTestWindow)

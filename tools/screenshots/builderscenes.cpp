@@ -24,6 +24,10 @@ struct BuilderSteps {
     QStringList pictures;
     QString menuCommand;
     bool restoreDirections = false;
+    // Typed into the answer boxes before the pictures are clicked, then Enter pressed in
+    // the name box.
+    QString formula = {};
+    QString name = {};
 };
 
 void chooseFromMenuBar(Startup& startup, const QString& actionName)
@@ -57,6 +61,10 @@ QWidget* run(Startup& startup, const BuilderSteps& steps)
         return nullptr;
     for (const QString& name : steps.buttons)
         clickButton(form, name);
+    if (!steps.formula.isEmpty() || !steps.name.isEmpty()) {
+        typeAnswer(form, QStringLiteral("txtFormula"), steps.formula, false);
+        typeAnswer(form, QStringLiteral("txtName"), steps.name, true);
+    }
     for (const QString& name : steps.pictures) {
         if (auto* picture = form->findChild<PictureBox*>(name))
             clickPicture(picture);
@@ -110,6 +118,27 @@ void addBuilderScenes(SceneList& scenes)
         {QStringLiteral("Form3-Form9"), anions, form3, {}, {}, QStringLiteral("xform9")},
         {QStringLiteral("Form2-Form10"), radicals, form2, {}, {}, QStringLiteral("xform10")},
         {QStringLiteral("Form9-restored"), anions, form3, {}, {}, QStringLiteral("xform9"), true},
+        // Typed answers marked, with the longest cation list beside the verdict.
+        {QStringLiteral("Form3-typed-answers"),
+         anions,
+         form3,
+         {QStringLiteral("Option3(4)"), QStringLiteral("Command15"), QStringLiteral("Option1(1)"),
+          QStringLiteral("Option2(1)")},
+         {},
+         {},
+         false,
+         QStringLiteral("FeCl"),
+         QStringLiteral("iron chloride")},
+        {QStringLiteral("Form2-typed-answers"),
+         radicals,
+         form2,
+         {QStringLiteral("Option3(4)"), QStringLiteral("Command1"), QStringLiteral("Option1(9)"),
+          QStringLiteral("Option2(6)")},
+         {QStringLiteral("Picture3(0)"), QStringLiteral("Picture3(3)")},
+         {},
+         false,
+         QStringLiteral("Pb(C2H3O2)4"),
+         QStringLiteral("lead acetate")},
     };
     for (const BuilderSteps& steps : all)
         scenes.push_back({steps.scene, true, [steps](Startup& startup) {

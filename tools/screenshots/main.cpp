@@ -11,6 +11,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QDir>
+#include <QLineEdit>
 #include <QTest>
 #include <cstdio>
 
@@ -34,6 +35,16 @@ void clickButton(QWidget* form, const QString& objectName)
 {
     if (auto* button = form->findChild<QAbstractButton*>(objectName))
         button->click();
+    QApplication::processEvents();
+}
+
+void typeAnswer(QWidget* form, const QString& boxName, const QString& text, bool enter)
+{
+    if (auto* box = form->findChild<QLineEdit*>(boxName)) {
+        box->setText(text);
+        if (enter)
+            QTest::keyClick(box, Qt::Key_Return);
+    }
     QApplication::processEvents();
 }
 

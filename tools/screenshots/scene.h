@@ -33,5 +33,7 @@ void addInfoScenes(SceneList& scenes);
 void openFromMainMenu(Startup& startup, const QString& actionName);
 QWidget* child(Startup& startup, const QString& formName);
 void clickButton(QWidget* form, const QString& objectName);
+// Types the text into the named box of the form; with enter, Enter is then pressed there.
+void typeAnswer(QWidget* form, const QString& boxName, const QString& text, bool enter);
 
 } // namespace ionora::shots

@@ -41,6 +41,14 @@ void addSelfTestScenes(SceneList& scenes)
         {QStringLiteral("Form7-answer"), true, [](Startup& startup) {
              return test(startup, {QStringLiteral("Command3"), QStringLiteral("Command2")});
          }});
+    // An answer typed and marked: the verdict and the score below the buttons.
+    scenes.push_back({QStringLiteral("Form7-typed-answer"), true, [](Startup& startup) {
+                          test(startup, {QStringLiteral("Command3")});
+                          if (QWidget* form = child(startup, QStringLiteral("Form7")))
+                              typeAnswer(form, QStringLiteral("txtAnswer"),
+                                         QStringLiteral("lithium oxide"), true);
+                          return nullptr;
+                      }});
     scenes.push_back(
         {QStringLiteral("Form11"), true, [](Startup& startup) -> QWidget* {
              test(startup, {});
