@@ -4,6 +4,7 @@
 #include "shell.h"
 
 #include <QAction>
+#include <QChildEvent>
 #include <QKeyEvent>
 #include <QPushButton>
 #include <algorithm>
@@ -56,11 +57,25 @@ QSize ChildForm::contentSize() const
 
 bool ChildForm::event(QEvent* event)
 {
+    switch (event->type()) {
     // The frame the window is shown in tells when it is maximized.
-    if (event->type() == QEvent::ParentAboutToChange && parentWidget())
-        parentWidget()->removeEventFilter(this);
-    else if (event->type() == QEvent::ParentChange && parentWidget())
-        parentWidget()->installEventFilter(this);
+    case QEvent::ParentAboutToChange:
+        if (parentWidget())
+            parentWidget()->removeEventFilter(this);
+        break;
+    case QEvent::ParentChange:
+        if (parentWidget())
+            parentWidget()->installEventFilter(this);
+        break;
+    // A control that grows or moves (a list frame that "Cations" makes taller) may
+    // change the extent of the content.
+    case QEvent::ChildAdded:
+        if (auto* control = qobject_cast<QWidget*>(static_cast<QChildEvent*>(event)->child()))
+            control->installEventFilter(this);
+        break;
+    default:
+        break;
+    }
     return QWidget::event(event);
 }
 
@@ -69,8 +84,17 @@ bool ChildForm::eventFilter(QObject* watched, QEvent* event)
     // Seen before the frame takes its new state, so a maximized frame is laid out no
     // smaller than this window's content.
     if (watched == parentWidget() && event->type() == QEvent::WindowStateChange)
-        setMinimumSize(parentWidget()->isMaximized() ? contentSize() : QSize(0, 0));
+        keepContentInReach();
+    else if (watched->parent() == this &&
+             (event->type() == QEvent::Resize || event->type() == QEvent::Move) &&
+             parentWidget() && parentWidget()->isMaximized())
+        keepContentInReach();
     return QWidget::eventFilter(watched, event);
+}
+
+void ChildForm::keepContentInReach()
+{
+    setMinimumSize(parentWidget()->isMaximized() ? contentSize() : QSize(0, 0));
 }
 
 QAction* ChildForm::addMenuCommand(const QString& objectName, const QString& caption,

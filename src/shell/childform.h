@@ -62,6 +62,8 @@ protected:
     void closeForm();
 
 private:
+    void keepContentInReach();
+
     Shell& m_shell;
     Frame m_frame;
     Opening m_opening;

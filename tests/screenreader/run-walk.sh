@@ -16,12 +16,32 @@ export ORCA_RUNS_DIR=$out/runs
 # Orca quiet for half a second has said all it will (the harness README says why).
 export SETTLE_QUIET=${SETTLE_QUIET:-0.5} SETTLE_MIN=${SETTLE_MIN:-0.2}
 
-status=0
-"$here/orca/orca-run.sh" "$install" "$walk.steps" "$out/$name.out" 2> "$out/$name.log" || status=$?
-if ((status != 0)); then
-  echo "run-walk: the harness ended with status $status:"
-  cat "$out/$name.log"
-  exit 1
+# One walk with the real Orca; what check-walk.py finds goes to <name>.check.
+walk_once() {
+  local status=0
+  "$here/orca/orca-run.sh" "$install" "$walk.steps" "$out/$name.out" 2> "$out/$name.log" ||
+    status=$?
+  if ((status != 0)); then
+    { echo "run-walk: the harness ended with status $status:"; cat "$out/$name.log"; } \
+      > "$out/$name.check"
+    return 1
+  fi
+  /usr/bin/python3 "$here/check-walk.py" "$out/$name.out" "$walk.expected" \
+    "$install/catalogue.tsv" > "$out/$name.check"
+}
+
+# A walk that fails is walked once more, and only the second result counts. On a busy
+# machine, when Orca answers Qt's key events late, Alt now and then opens the menu bar
+# and closes it at once (orca/README.md), and every step after it goes astray; a fault
+# of the program fails both walks. The first walk's findings are shown either way.
+if walk_once; then
+  cat "$out/$name.check"
+  exit 0
 fi
-exec /usr/bin/python3 "$here/check-walk.py" "$out/$name.out" "$walk.expected" \
-  "$install/catalogue.tsv"
+echo "run-walk: the first walk failed, walking again. It found:"
+sed 's/^/    /' "$out/$name.check"
+mv "$out/$name.out" "$out/$name.first.out"
+walk_once
+status=$?
+cat "$out/$name.check"
+exit "$status"

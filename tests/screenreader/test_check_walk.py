@@ -6,9 +6,9 @@ import os
 import unittest
 
 HERE = os.path.dirname(os.path.abspath(__file__))
-spec = importlib.util.spec_from_file_location("check_walk", os.path.join(HERE, "check-walk.py"))
-check_walk = importlib.util.module_from_spec(spec)
-spec.loader.exec_module(check_walk)
+found = importlib.util.spec_from_file_location("check_walk", os.path.join(HERE, "check-walk.py"))
+check_walk = importlib.util.module_from_spec(found)
+found.loader.exec_module(check_walk)
 
 COMPOUNDS = [{"formula": "NaF", "name": "sodium fluoride"},
              {"formula": "Li₂O", "name": "lithium oxide"}]

@@ -285,13 +285,18 @@ void ScreenScaleTest::maximizedWindowsScrollToAllTheyShow_data()
 {
     QTest::addColumn<QString>("opener");
     QTest::addColumn<QString>("formName");
-    QTest::newRow("welcome screen") << QString() << "frmWelcome";
-    QTest::newRow("help screen") << "mnuHelp" << "frmhelp";
-    QTest::newRow("introduction") << "xform8" << "Form8";
-    QTest::newRow("cation-anion builder") << "xform3" << "Form3";
-    QTest::newRow("cation-radical builder") << "xform2" << "Form2";
-    QTest::newRow("test window") << "xform7" << "Form7";
-    QTest::newRow("periodic table") << "mnuStart" << "Form1";
+    QTest::addColumn<QString>("option"); // chosen, and then
+    QTest::addColumn<QString>("button"); // pressed, once the window is open
+    QTest::newRow("welcome screen") << QString() << "frmWelcome" << QString() << QString();
+    QTest::newRow("help screen") << "mnuHelp" << "frmhelp" << QString() << QString();
+    QTest::newRow("introduction") << "xform8" << "Form8" << QString() << QString();
+    QTest::newRow("cation-anion builder") << "xform3" << "Form3" << QString() << QString();
+    // Group C's ten cations make the cation list taller than at opening.
+    QTest::newRow("cation-anion builder, group C listed")
+        << "xform3" << "Form3" << "Option3(4)" << "Command15";
+    QTest::newRow("cation-radical builder") << "xform2" << "Form2" << QString() << QString();
+    QTest::newRow("test window") << "xform7" << "Form7" << QString() << QString();
+    QTest::newRow("periodic table") << "mnuStart" << "Form1" << QString() << QString();
 }
 
 // A maximized window that holds more than the main window's work area (the introduction
@@ -303,6 +308,8 @@ void ScreenScaleTest::maximizedWindowsScrollToAllTheyShow()
 {
     QFETCH(QString, opener);
     QFETCH(QString, formName);
+    QFETCH(QString, option);
+    QFETCH(QString, button);
     StartedProgram program;
     QVERIFY(program.started());
     MainWindow* main = program.main();
@@ -312,6 +319,10 @@ void ScreenScaleTest::maximizedWindowsScrollToAllTheyShow()
     ChildForm* form = program.form(formName);
     QVERIFY(form);
     QVERIFY(qobject_cast<QMdiSubWindow*>(form->parentWidget())->isMaximized());
+    if (!option.isEmpty())
+        control<QAbstractButton>(form, option)->click();
+    if (!button.isEmpty())
+        control<QAbstractButton>(form, button)->click();
     QCoreApplication::processEvents();
 
     QRect content;
@@ -319,8 +330,11 @@ void ScreenScaleTest::maximizedWindowsScrollToAllTheyShow()
         if (!widget->isWindow() && widget->isVisibleTo(form))
             content |= widget->geometry();
     }
+    // In the work area, and not cut off by the window's frame.
+    QWidget* frame = form->parentWidget();
     const auto inSight = [&](QPoint corner) {
-        return area->viewport()->rect().contains(form->mapTo(area->viewport(), corner));
+        return area->viewport()->rect().contains(form->mapTo(area->viewport(), corner)) &&
+               frame->rect().contains(form->mapTo(frame, corner));
     };
     const auto describe = [&] {
         return QStringLiteral("content %1x%2, window %3x%4, work area %5x%6")
