@@ -5,6 +5,7 @@
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QtMath>
 
 namespace ionora {
 
@@ -57,6 +58,32 @@ void ImageCell::paintEvent(QPaintEvent*)
     QPainter painter(this);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
     painter.drawPixmap(0, 0, pixmap());
+    if (hasFocus())
+        paintFocusFrame(painter, size(), devicePixelRatioF());
+}
+
+// Drawn in the screen's own pixels, each band a whole number of them thick, so that the
+// frame stays sharp where a cell's pixel falls between two of the screen's.
+void ImageCell::paintFocusFrame(QPainter& painter, QSize size, qreal ratio)
+{
+    const auto ring = [&painter](const QRect& outside, int thickness, const QColor& colour) {
+        painter.fillRect(outside.left(), outside.top(), outside.width(), thickness, colour);
+        painter.fillRect(outside.left(), outside.bottom() - thickness + 1, outside.width(),
+                         thickness, colour);
+        painter.fillRect(outside.left(), outside.top() + thickness, thickness,
+                         outside.height() - 2 * thickness, colour);
+        painter.fillRect(outside.right() - thickness + 1, outside.top() + thickness, thickness,
+                         outside.height() - 2 * thickness, colour);
+    };
+    const int band = qMax(FocusBand, qRound(FocusBand * ratio));
+    const int inner = qMax(FocusRing, qRound(FocusRing * ratio));
+    const QRect edge(0, 0, qFloor(size.width() * ratio), qFloor(size.height() * ratio));
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    painter.scale(1 / ratio, 1 / ratio);
+    ring(edge, band, focusColour());
+    ring(edge.adjusted(band, band, -band, -band), inner, Qt::white);
+    painter.restore();
 }
 
 void ImageCell::mouseReleaseEvent(QMouseEvent* event)
