@@ -270,6 +270,14 @@ bool PeriodicForm::eventFilter(QObject* watched, QEvent* event)
     return ChildForm::eventFilter(watched, event);
 }
 
+// The table is the window's one stop in the tab order: Tab and Shift+Tab keep the focus
+// on the cell last reached instead of handing it to the window's frame.
+bool PeriodicForm::focusNextPrevChild(bool)
+{
+    focusCell(m_current);
+    return true;
+}
+
 // One cell at a time is in the tab order, so that Tab enters the table at the cell last
 // reached and leaves it at once.
 void PeriodicForm::focusCell(int n)
