@@ -62,27 +62,27 @@ void ImageCell::paintEvent(QPaintEvent*)
         paintFocusFrame(painter, size(), devicePixelRatioF());
 }
 
-// Drawn in the screen's own pixels, each band a whole number of them thick, so that the
-// frame stays sharp where a cell's pixel falls between two of the screen's.
+int ImageCell::focusBandPixels(qreal devicePixelRatio)
+{
+    return qMax(FocusBand, qFloor(FocusBand * devicePixelRatio));
+}
+
+// Drawn in the screen's own pixels, a whole number of them deep and never deeper than
+// the band's two cell pixels, so that the frame stays sharp where a cell's pixel falls
+// between two of the screen's.
 void ImageCell::paintFocusFrame(QPainter& painter, QSize size, qreal ratio)
 {
-    const auto ring = [&painter](const QRect& outside, int thickness, const QColor& colour) {
-        painter.fillRect(outside.left(), outside.top(), outside.width(), thickness, colour);
-        painter.fillRect(outside.left(), outside.bottom() - thickness + 1, outside.width(),
-                         thickness, colour);
-        painter.fillRect(outside.left(), outside.top() + thickness, thickness,
-                         outside.height() - 2 * thickness, colour);
-        painter.fillRect(outside.right() - thickness + 1, outside.top() + thickness, thickness,
-                         outside.height() - 2 * thickness, colour);
-    };
-    const int band = qMax(FocusBand, qRound(FocusBand * ratio));
-    const int inner = qMax(FocusRing, qRound(FocusRing * ratio));
+    const int band = focusBandPixels(ratio);
     const QRect edge(0, 0, qFloor(size.width() * ratio), qFloor(size.height() * ratio));
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing, false);
     painter.scale(1 / ratio, 1 / ratio);
-    ring(edge, band, focusColour());
-    ring(edge.adjusted(band, band, -band, -band), inner, Qt::white);
+    painter.fillRect(edge.left(), edge.top(), edge.width(), band, focusColour());
+    painter.fillRect(edge.left(), edge.bottom() - band + 1, edge.width(), band, focusColour());
+    painter.fillRect(edge.left(), edge.top() + band, band, edge.height() - 2 * band,
+                     focusColour());
+    painter.fillRect(edge.right() - band + 1, edge.top() + band, band, edge.height() - 2 * band,
+                     focusColour());
     painter.restore();
 }
 

@@ -23,10 +23,11 @@ public:
     // device pixel ratio.
     QPixmap dragOutline() const;
 
-    // The frame a cell shows while it has the keyboard focus: a dark band round its edge
-    // with a white ring inside it, in whole pixels of the screen it is shown on.
+    // The frame a cell shows while it has the keyboard focus: a dark blue band round its
+    // edge, over the cell's border and the clear ring inside it, in whole pixels of the
+    // screen it is shown on. It leaves the cell's text whole.
     static constexpr int FocusBand = 2;
-    static constexpr int FocusRing = 1;
+    static int focusBandPixels(qreal devicePixelRatio);
     static QColor focusColour() { return QColor(0x00, 0x33, 0xCC); }
     static void paintFocusFrame(QPainter& painter, QSize size, qreal devicePixelRatio);
 

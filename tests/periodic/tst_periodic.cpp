@@ -1052,8 +1052,8 @@ void PeriodicTest::focusOnOpening()
     QVERIFY(!session.catcher.runtimeError);
 }
 
-// The focus frame at each scale: a dark band as many screen pixels deep as two of the
-// cell's, a white ring one cell pixel deep inside it, and no pixel of the frame blended.
+// The focus frame at each scale: a band of whole screen pixels, two of the cell's deep
+// or as near as the screen's pixels come below that, with no pixel blended.
 void PeriodicTest::focusFrame_data()
 {
     QTest::addColumn<qreal>("ratio");
@@ -1075,14 +1075,11 @@ void PeriodicTest::focusFrame()
         QPainter painter(&image);
         ImageCell::paintFocusFrame(painter, QSize(cellPixels, cellPixels), ratio);
     }
-    const int band = qRound(2 * ratio);
-    const int ring = qMax(1, qRound(ratio));
+    const int band = qMax(2, qFloor(2 * ratio));
+    QCOMPARE(ImageCell::focusBandPixels(ratio), band);
     const int last = qFloor(cellPixels * ratio) - 1;
-    const auto expected = [&](int depth) {
-        return depth < band ? ImageCell::focusColour()
-                            : depth < band + ring ? QColor(Qt::white) : ground;
-    };
-    for (int depth = 0; depth < band + ring + 2; ++depth) {
+    const auto expected = [&](int depth) { return depth < band ? ImageCell::focusColour() : ground; };
+    for (int depth = 0; depth < band + 2; ++depth) {
         const int middle = side / 2;
         for (const QPoint& p : {QPoint(middle, depth), QPoint(middle, last - depth),
                                 QPoint(depth, middle), QPoint(last - depth, middle)})
@@ -1092,7 +1089,7 @@ void PeriodicTest::focusFrame()
     for (int y = 0; y < side; ++y) {
         for (int x = 0; x < side; ++x) {
             const QColor c = image.pixelColor(x, y);
-            QVERIFY2(c == ImageCell::focusColour() || c == Qt::white || c == ground,
+            QVERIFY2(c == ImageCell::focusColour() || c == ground,
                      qPrintable(QStringLiteral("blended at %1,%2").arg(x).arg(y)));
         }
     }
