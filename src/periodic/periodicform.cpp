@@ -211,6 +211,7 @@ PeriodicForm::PeriodicForm(Shell& shell)
                 Opening::Maximized)
 {
     setFont(sansFont(8));
+    installTableAccessibility();
     setBackground(this, lightYellow);
     m_table = new QObject(this);
     buildControls();
@@ -233,15 +234,11 @@ int PeriodicForm::elementNumber(const QObject* object) const
     return 0;
 }
 
+// The toolkit makes an object's interface for assistive tools at the first event that
+// names the object, and keeps it: the window's own was made while the window was not yet
+// the periodic table. Such early interfaces are dropped, to be made again as the table's.
 void PeriodicForm::exposeTable()
 {
-    static const bool installed = [] {
-        QAccessible::installFactory(&periodicTableAccessible);
-        return true;
-    }();
-    Q_UNUSED(installed);
-    if (!QAccessible::isActive())
-        return;
     QList<QObject*> objects{this, m_table};
     for (int n = 1; n <= CellCount; ++n)
         objects.append(m_cells[n]);

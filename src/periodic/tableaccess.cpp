@@ -200,6 +200,15 @@ private:
 
 } // namespace
 
+void installTableAccessibility()
+{
+    static const bool installed = [] {
+        QAccessible::installFactory(&periodicTableAccessible);
+        return true;
+    }();
+    Q_UNUSED(installed);
+}
+
 bool isOwnAccessible(QAccessibleInterface* iface)
 {
     return dynamic_cast<FormAccessible*>(iface) || dynamic_cast<TableAccessible*>(iface) ||

@@ -13,9 +13,12 @@ namespace ionora {
 // what the toolkit tells of them.
 QAccessibleInterface* periodicTableAccessible(const QString& className, QObject* object);
 
-// Whether the interface is one of those above. The toolkit keeps the first interface it
-// made for an object, and it makes one for the window as soon as the window is created,
-// before the window is known as the periodic table; the window drops such an early one.
+// Installs periodicTableAccessible as the toolkit's factory of interfaces, once; before
+// the first cell is made, since the toolkit keeps the first interface it makes for an
+// object.
+void installTableAccessibility();
+
+// Whether the interface is one of those above.
 bool isOwnAccessible(QAccessibleInterface* iface);
 
 } // namespace ionora

@@ -1157,8 +1157,10 @@ void PeriodicTest::tableEmptyPlaces()
     Session session;
     ChildForm* form = session.open();
     QVERIFY(form);
-    QAccessibleInterface* table =
-        QAccessible::queryAccessibleInterface(cell(form, 1))->tableCellInterface()->table();
+    QAccessibleInterface* hydrogen = QAccessible::queryAccessibleInterface(cell(form, 1));
+    QVERIFY(hydrogen && hydrogen->tableCellInterface());
+    QAccessibleInterface* table = hydrogen->tableCellInterface()->table();
+    QVERIFY(table);
     QCOMPARE(table->role(), QAccessible::Table);
     QCOMPARE(table->text(QAccessible::Name), "Periodic Table of the Elements");
     QAccessibleTableInterface* grid = table->tableInterface();
@@ -1182,8 +1184,11 @@ void PeriodicTest::tableEmptyPlaces()
     QAccessibleInterface* window = QAccessible::queryAccessibleInterface(form);
     QCOMPARE(table->parent(), window);
     QList<QObject*> children;
-    for (int i = 0; i < window->childCount(); ++i)
-        children.append(window->child(i)->object());
+    for (int i = 0; i < window->childCount(); ++i) {
+        QAccessibleInterface* child = window->child(i);
+        QVERIFY(child);
+        children.append(child->object());
+    }
     QCOMPARE(children.count(table->object()), 1);
     QCOMPARE(window->indexOfChild(table), children.indexOf(table->object()));
     for (int n = 1; n <= 118; ++n)
