@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Installs what building, running and testing Ionora need on Debian 12, when missing.
 #   scripts/install-deps.sh            building, running, the test suites (the screen
-#                                      reader's end-to-end test included), benchmarks
+#                                      reader's end-to-end tests included: the real Orca
+#                                      with its speech service, a window manager and
+#                                      the key presser), benchmarks
 #   scripts/install-deps.sh sanitize   and clang with its sanitizer and libFuzzer runtimes
 #   scripts/install-deps.sh package    and the Debian package's tools, validators and
 #                                      lintian, and the virtual display its end-to-end
@@ -10,7 +12,8 @@ set -euo pipefail
 
 packages=(build-essential cmake qt6-base-dev qt6-svg-dev libgl-dev libbenchmark-dev
           fonts-liberation fonts-dejavu-core
-          xvfb dbus-daemon at-spi2-core python3 python3-pyatspi)
+          xvfb dbus-daemon at-spi2-core python3 python3-pyatspi
+          orca speech-dispatcher espeak-ng openbox xdotool x11-utils dbus-bin)
 for group in "$@"; do
   case $group in
     sanitize) packages+=(clang libclang-rt-14-dev) ;;

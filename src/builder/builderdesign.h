@@ -123,6 +123,11 @@ struct BuilderDesign {
     std::vector<PartnerOption> partnerOptions;
     int partnerOptionAtOpening;
     ButtonFace partnerButton;
+    // For assistive tools, which hear both frames captioned with the partner alike:
+    // Frame5's and Frame2's names, and what the partner button does.
+    QString partnerGroupsName;
+    QString partnerListName;
+    QString partnerButtonDescription;
 
     // The window's menu: "Help" opening the directions screen, then "Exit".
     QString helpCommand;

@@ -1,5 +1,6 @@
 #include "builderform.h"
 
+#include "platform/announcement.h"
 #include "platform/errorguard.h"
 #include "platform/fonts.h"
 #include "platform/geometry.h"
@@ -130,6 +131,8 @@ void BuilderForm::buildControls()
     m_cationOptions->button(0)->setChecked(true);
     // The buttons lie over the empty lower part of their group frames.
     m_cationButton = addButton(this, design.cationButton);
+    m_cationButton->setAccessibleDescription(
+        QStringLiteral("Lists the cations of the group chosen in Cation groups"));
 
     QGroupBox* partnerFrame = addGroupFrame(this, QStringLiteral("Frame5"), design.partner,
                                             partnerColour, design.partnerGroupFrame);
@@ -139,6 +142,14 @@ void BuilderForm::buildControls()
                        option.caption, option.place);
     m_partnerOptions->button(design.partnerOptionAtOpening)->setChecked(true);
     m_partnerButton = addButton(this, design.partnerButton);
+    m_partnerButton->setAccessibleDescription(design.partnerButtonDescription);
+
+    // Frame4 and Frame1 are both captioned "Cations", Frame5 and Frame2 both with the
+    // partner; their names tell them apart.
+    cationFrame->setAccessibleName(QStringLiteral("Cation groups"));
+    m_cationList.frame()->setAccessibleName(QStringLiteral("Cation list"));
+    partnerFrame->setAccessibleName(design.partnerGroupsName);
+    m_partnerList.frame()->setAccessibleName(design.partnerListName);
 
     m_cationList.choose(0);
     m_partnerList.choose(0);
@@ -261,6 +272,8 @@ void BuilderForm::showCompound()
     // A key that no record has leaves the name shown before.
     if (const std::optional<QString> name = tables.FindProductName(tables.CompoundKey))
         m_compoundName->setText(*name);
+    announce(m_showButton,
+             spokenTogether({m_compoundPicture->shownText(), m_compoundName->text()}));
 }
 
 void BuilderForm::partnerGroupChosen(int) {}

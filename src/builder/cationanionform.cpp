@@ -55,6 +55,10 @@ const BuilderDesign& CationAnionForm::design()
         .partnerButton = {QStringLiteral("Command16"),
                           QStringLiteral("Anions"),
                           {10920, 4800, 1455, 735}},
+        .partnerGroupsName = QStringLiteral("Anion forms"),
+        .partnerListName = QStringLiteral("Anion list"),
+        .partnerButtonDescription =
+            QStringLiteral("Lists the anions in the form chosen in Anion forms"),
         .helpCommand = QStringLiteral("xform9"),
         .directionsForm = QStringLiteral("Form9"),
         .exitCommand = QStringLiteral("xForm3"),

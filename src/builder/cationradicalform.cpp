@@ -74,6 +74,10 @@ const BuilderDesign& CationRadicalForm::design()
         .partnerButton = {QStringLiteral("Command3"),
                           QStringLiteral("Radicals"),
                           {11640, 4920, 1215, 615}},
+        .partnerGroupsName = QStringLiteral("Radical groups"),
+        .partnerListName = QStringLiteral("Radical list"),
+        .partnerButtonDescription =
+            QStringLiteral("Lists the radicals of the group chosen in Radical groups"),
         .helpCommand = QStringLiteral("xform10"),
         .directionsForm = QStringLiteral("Form10"),
         .exitCommand = QStringLiteral("xForm2"),

@@ -48,6 +48,7 @@ HelpForm::HelpForm(Shell& shell)
     addMenuCommand(QStringLiteral("mnuExit"), QStringLiteral("Exit"), [this] { closeForm(); });
 
     makeLinkLabel(link, settings::makerCatalogueAddress);
+    link->setAccessibleDescription(QStringLiteral("Other software from ") + company);
 }
 
 // Restored from maximized, the screen is as large as its texts.

@@ -63,7 +63,10 @@ ResourcesForm::ResourcesForm(Shell& shell)
     for (QLatin1StringView name : loadOrder) {
         const auto topic = std::find_if(topics().begin(), topics().end(),
                                         [name](const Topic& t) { return t.link == name; });
-        makeLinkLabel(findChild<QLabel*>(name), topic->address, LinkBackground::White);
+        auto* link = findChild<QLabel*>(name);
+        makeLinkLabel(link, topic->address, LinkBackground::White);
+        // The address is the link's name, as shown; its topic says what it opens.
+        link->setAccessibleDescription(topic->heading.section(QLatin1Char('.'), 1).simplified());
     }
 }
 

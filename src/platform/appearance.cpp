@@ -5,7 +5,9 @@
 #include <QApplication>
 #include <QHash>
 #include <QIcon>
+#include <QMenuBar>
 #include <QProxyStyle>
+#include <QStyleOptionMenuItem>
 
 namespace ionora {
 
@@ -18,7 +20,10 @@ namespace {
 //   a message box is its text and a plain "OK";
 // - every child window's frame asks the style for its title-bar icons, which the
 //   style reads from its picture files each time; keeping them after the first
-//   request makes opening a window that much cheaper.
+//   request makes opening a window that much cheaper;
+// - the command of the menu bar that has the keyboard focus (after Alt, moved with
+//   the arrow keys) is drawn as the command of an open menu is: the platform style
+//   marks it only while a menu is open, and the program's commands open none.
 class IonoraStyle : public QProxyStyle {
 public:
     explicit IonoraStyle(QStyle* base)
@@ -46,6 +51,20 @@ public:
         default:
             return QProxyStyle::pixelMetric(metric, option, widget);
         }
+    }
+
+    void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
+                     const QWidget* widget) const override
+    {
+        const auto* item = qstyleoption_cast<const QStyleOptionMenuItem*>(option);
+        if (element == CE_MenuBarItem && item && (item->state & State_Selected) &&
+            qobject_cast<const QMenuBar*>(widget) && widget->hasFocus()) {
+            QStyleOptionMenuItem focused(*item);
+            focused.state |= State_Sunken;
+            QProxyStyle::drawControl(element, &focused, painter, widget);
+            return;
+        }
+        QProxyStyle::drawControl(element, option, painter, widget);
     }
 
     QIcon standardIcon(StandardPixmap icon, const QStyleOption* option,

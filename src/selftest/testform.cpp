@@ -1,5 +1,6 @@
 #include "testform.h"
 
+#include "platform/announcement.h"
 #include "platform/errorguard.h"
 #include "platform/fonts.h"
 #include "platform/geometry.h"
@@ -132,14 +133,14 @@ void TestForm::buildControls()
     setBackground(m_name, lightYellow);
     placeTwips(m_name, 8880, 4920, 5655, 495);
 
-    QPushButton* showButton = addButton(this, QStringLiteral("Command2"),
-                                        QStringLiteral("Show Compound"), 7080, 4800, 1455, 615);
-    QPushButton* nextButton = addButton(this, QStringLiteral("Command3"),
-                                        QStringLiteral("Next Example"), 5280, 6600, 1575, 615);
+    m_showButton = addButton(this, QStringLiteral("Command2"), QStringLiteral("Show Compound"),
+                             7080, 4800, 1455, 615);
+    m_nextButton = addButton(this, QStringLiteral("Command3"), QStringLiteral("Next Example"),
+                             5280, 6600, 1575, 615);
     QPushButton* resetButton =
         addButton(this, QStringLiteral("Command4"), QStringLiteral("Reset"), 7440, 6600, 1575, 615);
-    connect(showButton, &QPushButton::clicked, this, guarded([this] { showCompound(); }));
-    connect(nextButton, &QPushButton::clicked, this, guarded([this] { nextExample(); }));
+    connect(m_showButton, &QPushButton::clicked, this, guarded([this] { showCompound(); }));
+    connect(m_nextButton, &QPushButton::clicked, this, guarded([this] { nextExample(); }));
     connect(resetButton, &QPushButton::clicked, this, guarded([this] { reset(); }));
 
     addMenuCommand(QStringLiteral("xform11"), QStringLiteral("Help"),
@@ -173,9 +174,11 @@ void TestForm::nextExample()
     if (m_showFormula->isChecked()) {
         m_name->hide();
         m_picture->show();
+        announce(m_nextButton, m_picture->shownText());
     } else if (m_showName->isChecked()) {
         m_picture->hide();
         m_name->show();
+        announce(m_nextButton, m_name->text());
     }
 
     // The problem stays on screen behind the message, so its answer can still be shown.
@@ -194,6 +197,7 @@ void TestForm::showCompound()
 {
     m_picture->show();
     m_name->show();
+    announce(m_showButton, spokenTogether({m_picture->shownText(), m_name->text()}));
 }
 
 void TestForm::reset()

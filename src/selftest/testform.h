@@ -5,6 +5,7 @@
 #include <array>
 
 class QLabel;
+class QPushButton;
 class QRadioButton;
 
 namespace ionora {
@@ -39,6 +40,8 @@ private:
     QRadioButton* m_showName = nullptr;    // Option4
     PictureBox* m_picture = nullptr;       // Picture1
     QLabel* m_name = nullptr;              // Label1
+    QPushButton* m_showButton = nullptr;   // Command2, "Show Compound"
+    QPushButton* m_nextButton = nullptr;   // Command3, "Next Example"
 
     // ProblemCountOption: the index of the chosen count option, read at each
     // "Next Example"; no other window sees it.

@@ -140,6 +140,7 @@ void AgreeForm::createControls()
 
     m_terms = new QPlainTextEdit(this);
     m_terms->setObjectName(QStringLiteral("Text1"));
+    m_terms->setAccessibleName(QStringLiteral("Terms of use"));
     m_terms->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     m_terms->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     setBackground(m_terms, banner);

@@ -4,6 +4,8 @@
 #include "shell.h"
 
 #include <QAction>
+#include <QKeyEvent>
+#include <QPushButton>
 #include <algorithm>
 
 namespace ionora {
@@ -41,6 +43,36 @@ QSize ChildForm::sizeHint() const
             extent.bottom() + 1 + std::max(extent.top(), 0)};
 }
 
+QSize ChildForm::contentSize() const
+{
+    QRect extent;
+    const auto controls = findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+    for (const QWidget* control : controls) {
+        if (!control->isWindow())
+            extent |= control->geometry();
+    }
+    return extent.isEmpty() ? QSize() : QSize(extent.right() + 1, extent.bottom() + 1);
+}
+
+bool ChildForm::event(QEvent* event)
+{
+    // The frame the window is shown in tells when it is maximized.
+    if (event->type() == QEvent::ParentAboutToChange && parentWidget())
+        parentWidget()->removeEventFilter(this);
+    else if (event->type() == QEvent::ParentChange && parentWidget())
+        parentWidget()->installEventFilter(this);
+    return QWidget::event(event);
+}
+
+bool ChildForm::eventFilter(QObject* watched, QEvent* event)
+{
+    // Seen before the frame takes its new state, so a maximized frame is laid out no
+    // smaller than this window's content.
+    if (watched == parentWidget() && event->type() == QEvent::WindowStateChange)
+        setMinimumSize(parentWidget()->isMaximized() ? contentSize() : QSize(0, 0));
+    return QWidget::eventFilter(watched, event);
+}
+
 QAction* ChildForm::addMenuCommand(const QString& objectName, const QString& caption,
                                    std::function<void()> handler)
 {
@@ -49,6 +81,22 @@ QAction* ChildForm::addMenuCommand(const QString& objectName, const QString& cap
     connect(action, &QAction::triggered, this, guarded(std::move(handler)));
     m_menuCommands.append(action);
     return action;
+}
+
+// A push button takes Enter only in a dialog; in the child windows, where a student
+// reaches every button with Tab, Enter reaches this window instead and presses the
+// button that has the focus.
+void ChildForm::keyPressEvent(QKeyEvent* event)
+{
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    const Qt::KeyboardModifiers modifiers = event->modifiers() & ~Qt::KeypadModifier;
+    auto* button = qobject_cast<QPushButton*>(focusWidget());
+    if (enter && modifiers == Qt::NoModifier && !event->isAutoRepeat() && button &&
+        isAncestorOf(button) && button->isEnabled()) {
+        button->click();
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }
 
 void ChildForm::closeForm()

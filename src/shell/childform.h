@@ -5,6 +5,7 @@
 #include <functional>
 
 class QAction;
+class QKeyEvent;
 
 namespace ionora {
 
@@ -37,8 +38,18 @@ public:
     // of its controls with the margin of their top-left corner repeated.
     QSize sizeHint() const override;
 
+    // The extent of the window's controls, hidden ones included, from its top-left
+    // corner. Maximized, the window is never smaller: the main window scrolls to what
+    // does not fit instead of cutting it off.
+    QSize contentSize() const;
+
 protected:
     void setNormalSize(QSize size) { m_normalSize = size; }
+
+    // Enter presses the focused push button, as Space does.
+    void keyPressEvent(QKeyEvent* event) override;
+    bool event(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
     Shell& shell() const { return m_shell; }
     Module1& module() const;

@@ -39,6 +39,7 @@ MainWindow::MainWindow(Module1& module, WindowRegistry registry)
     setCentralWidget(m_mdiArea);
     connect(m_mdiArea, &QMdiArea::subWindowActivated, this, &MainWindow::followActiveChild);
     createActions();
+    addWindowKeys();
     updateMenus();
 }
 
@@ -71,6 +72,37 @@ void MainWindow::createActions()
 
     QAction* exit = addMainCommand(QStringLiteral("mnuExit"), QStringLiteral("Exit"));
     connect(exit, &QAction::triggered, this, &MainWindow::endProgram);
+}
+
+// Ctrl+F6 and Ctrl+Shift+F6 go to the next and the previous child window, as in other
+// multiple-document programs (Ctrl+Tab stays the area's own). They are keys of the
+// main window, not menu commands: the menus stay as they are.
+void MainWindow::addWindowKeys()
+{
+    const auto addKey = [this](const QString& name, const QKeySequence& keys, int step) {
+        auto* key = new QAction(this);
+        key->setObjectName(name);
+        key->setShortcut(keys);
+        connect(key, &QAction::triggered, this, [this, step] { activateNeighbour(step); });
+        addAction(key);
+    };
+    addKey(QStringLiteral("nextWindowKey"), QKeySequence(Qt::CTRL | Qt::Key_F6), 1);
+    addKey(QStringLiteral("previousWindowKey"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_F6),
+           -1);
+}
+
+// The children in the order they were opened, gone round in either direction: a
+// press forward and one back return to the window where the student was.
+void MainWindow::activateNeighbour(int step)
+{
+    QList<QMdiSubWindow*> children = m_mdiArea->subWindowList(QMdiArea::CreationOrder);
+    children.removeIf([](const QMdiSubWindow* sub) { return sub->isHidden(); });
+    if (children.size() < 2)
+        return;
+    const qsizetype count = children.size();
+    const qsizetype at = children.indexOf(m_mdiArea->currentSubWindow());
+    const qsizetype next = at < 0 ? (step > 0 ? 0 : count - 1) : (at + step + count) % count;
+    m_mdiArea->setActiveSubWindow(children[next]);
 }
 
 QAction* MainWindow::addMainCommand(const QString& objectName, const QString& caption)

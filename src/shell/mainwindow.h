@@ -41,6 +41,8 @@ protected:
 
 private:
     void createActions();
+    void addWindowKeys();
+    void activateNeighbour(int step);
     QAction* addMainCommand(const QString& objectName, const QString& caption);
     void addOpener(const QString& objectName, const QString& caption, const QString& window);
     QPoint defaultPlace(const QMdiSubWindow* sub) const;

@@ -1,15 +1,22 @@
+#include "app/allwindows.h"
 #include "linkrecorder.h"
 #include "platform/appearance.h"
 #include "platform/picturebox.h"
+#include "shell/agreeform.h"
 #include "shell/childform.h"
 #include "shell/mainwindow.h"
 #include "shell/module1.h"
+#include "shell/settings.h"
+#include "shell/startup.h"
 #include "startedprogram.h"
 
 #include <QAbstractButton>
 #include <QAccessible>
+#include <QGroupBox>
 #include <QLabel>
+#include <QPushButton>
 #include <QRadioButton>
+#include <QSignalSpy>
 #include <QTest>
 
 using namespace ionora;
@@ -47,6 +54,45 @@ QString member(const QString& array, int index)
 void press(QWidget* form, const QString& name)
 {
     control<QAbstractButton>(form, name)->click();
+}
+
+// Listens as Orca does for notifications: a notification object that comes into view
+// in a status bar is spoken by its name. Each one heard, with the room it takes.
+class NotificationListener : public QObject {
+public:
+    NotificationListener() { qApp->installEventFilter(this); }
+    ~NotificationListener() override { qApp->removeEventFilter(this); }
+
+    QStringList heard;
+    QList<QRect> room;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() != QEvent::Show || !watched->isWidgetType())
+            return false;
+        QAccessibleInterface* face = QAccessible::queryAccessibleInterface(watched);
+        if (!face || face->role() != QAccessible::Notification)
+            return false;
+        QAccessibleInterface* bar = face->parent();
+        while (bar && bar->role() != QAccessible::StatusBar)
+            bar = bar->parent();
+        heard << (bar ? face->text(QAccessible::Name) : QStringLiteral("(outside a status bar)"));
+        room << static_cast<QWidget*>(watched)->geometry();
+        return false;
+    }
+};
+
+// What a control shows: a frame's caption, a button's or a label's text.
+QString shownText(QWidget* widget)
+{
+    if (auto* frame = qobject_cast<QGroupBox*>(widget))
+        return frame->title();
+    if (auto* button = qobject_cast<QAbstractButton*>(widget))
+        return button->text();
+    if (auto* label = qobject_cast<QLabel*>(widget))
+        return label->text();
+    return QString();
 }
 
 // Text twins whose every text names its code and form, so that a name shows exactly
@@ -170,6 +216,13 @@ private slots:
     void introductionFiguresAreNamed();
     void linksAreReachedWithTabAndOpenWithKeys_data();
     void linksAreReachedWithTabAndOpenWithKeys();
+    void resultsAreSpokenOnceWhereTheFocusIs_data();
+    void resultsAreSpokenOnceWhereTheFocusIs();
+    void controlsSayWhatTheyDo_data();
+    void controlsSayWhatTheyDo();
+    void termsTextIsNamed();
+    void enterPressesTheFocusedButton_data();
+    void enterPressesTheFocusedButton();
 };
 
 void AccessibilityTest::builderChoicesNameTheirIons_data()
@@ -474,6 +527,219 @@ void AccessibilityTest::linksAreReachedWithTabAndOpenWithKeys()
         link->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
     }
     QCOMPARE(recorder.opened(), expectedOpened);
+}
+
+// What a result says: the formula and the name of the compound, or one of the two as
+// the test window shows its problem.
+enum class Spoken { Compound, Formula, Name };
+Q_DECLARE_METATYPE(Spoken)
+
+void AccessibilityTest::resultsAreSpokenOnceWhereTheFocusIs_data()
+{
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<QString>("formName");
+    QTest::addColumn<QString>("format"); // the test window's format option, if any
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<Spoken>("spoken");
+    QTest::newRow("cation-anion: Show Compound")
+        << "xform3" << "Form3" << QString() << "Command2" << Spoken::Compound;
+    QTest::newRow("cation-radical: Show Compound")
+        << "xform2" << "Form2" << QString() << "Command2" << Spoken::Compound;
+    QTest::newRow("test: Next Example, formula shown")
+        << "xform7" << "Form7" << "Option3" << "Command3" << Spoken::Formula;
+    QTest::newRow("test: Next Example, name shown")
+        << "xform7" << "Form7" << "Option4" << "Command3" << Spoken::Name;
+    QTest::newRow("test: Show Compound")
+        << "xform7" << "Form7" << QString() << "Command2" << Spoken::Compound;
+}
+
+// A result the student asked for is told once to a screen reader, as what the window
+// shows, and the focus stays on the button; pressed again, it is told again; a key
+// that only moves the focus tells nothing. The notice takes no room on the screen.
+void AccessibilityTest::resultsAreSpokenOnceWhereTheFocusIs()
+{
+    QFETCH(QString, command);
+    QFETCH(QString, formName);
+    QFETCH(QString, format);
+    QFETCH(QString, button);
+    QFETCH(Spoken, spoken);
+    Session session;
+    session.main()->show();
+    QVERIFY(QTest::qWaitForWindowActive(session.main()));
+    ChildForm* form = session.open(command, formName);
+    const Module1& module = session.module();
+    const Catalogue& catalogue = module.catalogue;
+    if (!format.isEmpty())
+        control<QRadioButton>(form, format)->click();
+    // The key of the compound on screen: the builder's, or the test's problem.
+    const auto keyShown = [&] {
+        return formName == QLatin1String("Form7")
+                   ? catalogue.ProductKey[module.ProblemOrder[module.ProblemNumber]]
+                   : catalogue.CompoundKey;
+    };
+    const auto expected = [&] {
+        const QString key = keyShown();
+        const QString name = catalogue.FindProductName(key).value_or(QStringLiteral("?"));
+        switch (spoken) {
+        case Spoken::Formula:
+            return QStringLiteral("formula ") + key;
+        case Spoken::Name:
+            return name;
+        case Spoken::Compound:
+            break;
+        }
+        return QStringLiteral("formula %1, %2").arg(key, name);
+    };
+
+    auto* pressed = control<QPushButton>(form, button);
+    pressed->setFocus();
+    QTRY_VERIFY(pressed->hasFocus());
+    NotificationListener listener;
+
+    QTest::keyClick(pressed, Qt::Key_Space);
+    QVERIFY(pressed->hasFocus());
+    QStringList heard{expected()};
+    QCOMPARE(listener.heard, heard);
+
+    QTest::keyClick(pressed, Qt::Key_Space);
+    QVERIFY(pressed->hasFocus());
+    heard << expected();
+    QCOMPARE(listener.heard, heard);
+
+    QTest::keyClick(pressed, Qt::Key_Tab);
+    QVERIFY(!pressed->hasFocus());
+    QCOMPARE(listener.heard, heard);
+    for (const QRect& taken : std::as_const(listener.room))
+        QVERIFY(taken.isEmpty());
+}
+
+void AccessibilityTest::controlsSayWhatTheyDo_data()
+{
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<QString>("formName");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("shown");       // what the control shows, unchanged
+    QTest::addColumn<QString>("spokenName");  // what a screen reader calls it
+    QTest::addColumn<QString>("description"); // and what it says of it
+    const QString cations = QStringLiteral("Lists the cations of the group chosen in Cation groups");
+    for (const auto& [command, formName, cationsButton] :
+         {std::tuple{"xform3", "Form3", "Command15"}, std::tuple{"xform2", "Form2", "Command1"}}) {
+        const QString form = QString::fromLatin1(formName);
+        QTest::addRow("%s: Cations button", formName)
+            << command << form << cationsButton << "Cations" << "Cations" << cations;
+        QTest::addRow("%s: cation groups", formName)
+            << command << form << "Frame4" << "Cations" << "Cation groups" << QString();
+        QTest::addRow("%s: cation list", formName)
+            << command << form << "Frame1" << "Cations" << "Cation list" << QString();
+    }
+    QTest::newRow("Form3: Anions button")
+        << "xform3" << "Form3" << "Command16" << "Anions" << "Anions"
+        << "Lists the anions in the form chosen in Anion forms";
+    QTest::newRow("Form3: anion forms")
+        << "xform3" << "Form3" << "Frame5" << "Anions" << "Anion forms" << QString();
+    QTest::newRow("Form3: anion list")
+        << "xform3" << "Form3" << "Frame2" << "Anions" << "Anion list" << QString();
+    QTest::newRow("Form2: Radicals button")
+        << "xform2" << "Form2" << "Command3" << "Radicals" << "Radicals"
+        << "Lists the radicals of the group chosen in Radical groups";
+    QTest::newRow("Form2: radical groups")
+        << "xform2" << "Form2" << "Frame5" << "Radicals" << "Radical groups" << QString();
+    QTest::newRow("Form2: radical list")
+        << "xform2" << "Form2" << "Frame2" << "Radicals" << "Radical list" << QString();
+
+    const auto link = [](const char* row, const char* command, const char* formName,
+                         const char* name, QLatin1StringView address, const char* title) {
+        const QString shown(address);
+        QTest::newRow(row) << command << formName << name << shown << shown << title;
+    };
+    link("resources: valence", "mnuResources", "Form5", "Label5", settings::valenceAddress,
+         "Chemical Valence");
+    link("resources: formula", "mnuResources", "Form5", "Label4", settings::formulaAddress,
+         "Chemical Formula");
+    link("resources: bonds", "mnuResources", "Form5", "Label6", settings::bondsAddress,
+         "Chemical Bonds");
+    link("resources: radicals", "mnuResources", "Form5", "Label3", settings::radicalCardsAddress,
+         "Chemical Radicals");
+    link("resources: symbols", "mnuResources", "Form5", "Label7", settings::radicalQuizAddress,
+         "Radicals and Chemical Symbols");
+    link("resources: periodic table", "mnuResources", "Form5", "lbllink",
+         settings::periodicTableAddress, "Periodic Table");
+    link("help: other software", "mnuHelp", "frmhelp", "lblLink", settings::makerCatalogueAddress,
+         "Other software from Ionora Learning");
+}
+
+// Controls that look alike on screen are told apart by their names, and the buttons
+// that list a group say which; what the window shows stays as it was.
+void AccessibilityTest::controlsSayWhatTheyDo()
+{
+    QFETCH(QString, command);
+    QFETCH(QString, formName);
+    QFETCH(QString, name);
+    QFETCH(QString, shown);
+    QFETCH(QString, spokenName);
+    QFETCH(QString, description);
+    Session session;
+    QWidget* widget = control(session.open(command, formName), name);
+    QCOMPARE(shownText(widget), shown);
+    QCOMPARE(::spokenName(widget), spokenName);
+    QCOMPARE(spokenDescription(widget), description);
+}
+
+// The gate's text box is named for what it holds.
+void AccessibilityTest::termsTextIsNamed()
+{
+    InstallFolder folder;
+    folder.write(QStringLiteral("agree.dat"), "no\r\n");
+    test::ReportCatcher catcher;
+    Startup startup(folder.path(), allWindows());
+    QVERIFY(startup.start());
+    QVERIFY(startup.gate());
+    QCOMPARE(spokenName(control(startup.gate(), "Text1")), QStringLiteral("Terms of use"));
+}
+
+void AccessibilityTest::enterPressesTheFocusedButton_data()
+{
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<QString>("formName");
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<Qt::Key>("key");
+    const std::tuple<const char*, const char*, const char*, const char*> buttons[] = {
+        {"cation-anion: Show Compound", "xform3", "Form3", "Command2"},
+        {"cation-anion: Cations", "xform3", "Form3", "Command15"},
+        {"cation-anion: Anions", "xform3", "Form3", "Command16"},
+        {"cation-radical: Show Compound", "xform2", "Form2", "Command2"},
+        {"cation-radical: Cations", "xform2", "Form2", "Command1"},
+        {"cation-radical: Radicals", "xform2", "Form2", "Command3"},
+        {"test: Show Compound", "xform7", "Form7", "Command2"},
+        {"test: Next Example", "xform7", "Form7", "Command3"},
+        {"test: Reset", "xform7", "Form7", "Command4"},
+        {"About: OK", "mnuabout", "frmAbout", "cmdOK"},
+        {"About: System Info", "mnuabout", "frmAbout", "cmdSysInfo"},
+    };
+    for (const auto& [row, command, formName, button] : buttons) {
+        QTest::addRow("%s, Return", row) << command << formName << button << Qt::Key_Return;
+        QTest::addRow("%s, keypad Enter", row) << command << formName << button << Qt::Key_Enter;
+    }
+}
+
+// In every child window Enter presses the push button that has the focus, once, as
+// Space does; the focus stays on it.
+void AccessibilityTest::enterPressesTheFocusedButton()
+{
+    QFETCH(QString, command);
+    QFETCH(QString, formName);
+    QFETCH(QString, button);
+    QFETCH(Qt::Key, key);
+    Session session;
+    session.main()->show();
+    QVERIFY(QTest::qWaitForWindowActive(session.main()));
+    auto* pressed = control<QPushButton>(session.open(command, formName), button);
+    pressed->setFocus();
+    QTRY_VERIFY(pressed->hasFocus());
+    QSignalSpy clicks(pressed, &QAbstractButton::clicked);
+
+    QTest::keyClick(pressed, key, key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier);
+    QCOMPARE(clicks.count(), 1);
 }
 
 QTEST_MAIN(AccessibilityTest)

@@ -13,7 +13,10 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QPainter>
+#include <QScrollBar>
 #include <QScreen>
 #include <QTest>
 #include <QtMath>
@@ -129,6 +132,8 @@ private slots:
     void focusFrameAtScreenRatio();
     void cellTextSmoothedAboveScaleOne_data();
     void cellTextSmoothedAboveScaleOne();
+    void maximizedWindowsScrollToAllTheyShow_data();
+    void maximizedWindowsScrollToAllTheyShow();
 
 private:
     // Opens the scene's window in the program and returns its picture control.
@@ -338,6 +343,67 @@ void ScreenScaleTest::cellTextSmoothedAboveScaleOne()
         QVERIFY2(shades.size() > 3, qPrintable(QStringLiteral("%1 shades").arg(shades.size())));
     else
         QCOMPARE(shades.size(), 2);
+}
+
+void ScreenScaleTest::maximizedWindowsScrollToAllTheyShow_data()
+{
+    QTest::addColumn<QString>("opener");
+    QTest::addColumn<QString>("formName");
+    QTest::newRow("welcome screen") << QString() << "frmWelcome";
+    QTest::newRow("help screen") << "mnuHelp" << "frmhelp";
+    QTest::newRow("introduction") << "xform8" << "Form8";
+    QTest::newRow("cation-anion builder") << "xform3" << "Form3";
+    QTest::newRow("cation-radical builder") << "xform2" << "Form2";
+    QTest::newRow("test window") << "xform7" << "Form7";
+    QTest::newRow("periodic table") << "mnuStart" << "Form1";
+}
+
+// A maximized window that holds more than the main window's work area (the introduction
+// on a 1920 x 1080 screen at 150 % with a task bar, whose work area is about 1280 x 640)
+// gets scroll bars: scrolled to its end it shows its last control whole, scrolled to its
+// start its first. The main window here is smaller than every window's content, and fits
+// the test screen at every scale.
+void ScreenScaleTest::maximizedWindowsScrollToAllTheyShow()
+{
+    QFETCH(QString, opener);
+    QFETCH(QString, formName);
+    StartedProgram program;
+    QVERIFY(program.started());
+    MainWindow* main = program.main();
+    QMdiArea* area = main->mdiArea();
+    main->resize(360, 260);
+    QVERIFY(opener.isEmpty() || program.choose(opener));
+    ChildForm* form = program.form(formName);
+    QVERIFY(form);
+    QVERIFY(qobject_cast<QMdiSubWindow*>(form->parentWidget())->isMaximized());
+    QCoreApplication::processEvents();
+
+    QRect content;
+    for (const QWidget* widget : form->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (!widget->isWindow() && widget->isVisibleTo(form))
+            content |= widget->geometry();
+    }
+    const auto inSight = [&](QPoint corner) {
+        return area->viewport()->rect().contains(form->mapTo(area->viewport(), corner));
+    };
+    const auto describe = [&] {
+        return QStringLiteral("content %1x%2, window %3x%4, work area %5x%6")
+            .arg(content.right() + 1)
+            .arg(content.bottom() + 1)
+            .arg(form->width())
+            .arg(form->height())
+            .arg(area->viewport()->width())
+            .arg(area->viewport()->height());
+    };
+    const QSize work = area->viewport()->size();
+    QVERIFY2(content.right() >= work.width() || content.bottom() >= work.height(),
+             qPrintable(describe()));
+    area->horizontalScrollBar()->setValue(area->horizontalScrollBar()->maximum());
+    area->verticalScrollBar()->setValue(area->verticalScrollBar()->maximum());
+    QVERIFY2(inSight(content.bottomRight()), qPrintable(describe()));
+    area->horizontalScrollBar()->setValue(area->horizontalScrollBar()->minimum());
+    area->verticalScrollBar()->setValue(area->verticalScrollBar()->minimum());
+    QVERIFY2(inSight(content.topLeft()), qPrintable(describe()));
 }
 
 QTEST_MAIN(ScreenScaleTest)

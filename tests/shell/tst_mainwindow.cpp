@@ -181,6 +181,9 @@ private slots:
     void messageBoxHasNoIcons();
     void brokenCatalogueSaysWhere_data();
     void brokenCatalogueSaysWhere();
+    void windowKeysGoRoundTheChildren_data();
+    void windowKeysGoRoundTheChildren();
+    void menuBarMarksTheFocusedCommand();
 
 private:
     std::unique_ptr<InstallFolder> m_folder;
@@ -741,6 +744,82 @@ void MainWindowTest::brokenCatalogueSaysWhere()
     startup.start();
     QCOMPARE(catcher.messages, QStringList{message.arg(folder.filePath(file))});
     QCOMPARE(catcher.endStatus, 1);
+}
+
+void MainWindowTest::windowKeysGoRoundTheChildren_data()
+{
+    QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+    QTest::addColumn<QStringList>("reached");
+    // Opened in this order, the test window last and active.
+    QTest::newRow("Ctrl+F6: next, round to the first")
+        << Qt::KeyboardModifiers(Qt::ControlModifier)
+        << QStringList{"frmWelcome", "Form5", "Form3", "Form7", "frmWelcome"};
+    QTest::newRow("Ctrl+Shift+F6: previous")
+        << (Qt::ControlModifier | Qt::ShiftModifier)
+        << QStringList{"Form3", "Form5", "frmWelcome", "Form7", "Form3"};
+    QTest::newRow("F6 alone: nothing") << Qt::KeyboardModifiers(Qt::NoModifier)
+                                       << QStringList{"Form7", "Form7"};
+}
+
+// Ctrl+F6 and Ctrl+Shift+F6 go round the open child windows, whichever control has the
+// focus, and the window reached brings its menu; a key forward and one back come home.
+void MainWindowTest::windowKeysGoRoundTheChildren()
+{
+    QFETCH(Qt::KeyboardModifiers, modifiers);
+    QFETCH(QStringList, reached);
+    m_main->show();
+    QVERIFY(QTest::qWaitForWindowActive(m_main));
+    m_main->openChild("Form5");
+    m_main->openChild("Form3");
+    m_main->openChild("Form7");
+    QCOMPARE(activeName(m_main), QStringLiteral("Form7"));
+
+    QStringList seen;
+    for (qsizetype step = 0; step < reached.size(); ++step) {
+        QWidget* focus = QApplication::focusWidget();
+        QTest::keyClick(focus ? focus : m_main, Qt::Key_F6, modifiers);
+        seen << activeName(m_main);
+    }
+    QCOMPARE(seen, reached);
+    const ChildForm* active = m_main->findChild(seen.last());
+    const QList<QAction*>& menu = active->menuCommands().isEmpty() ? m_main->mainMenuCommands()
+                                                                   : active->menuCommands();
+    QCOMPARE(names(m_main->menuBar()->actions()), names(menu));
+}
+
+// Alt and the arrow keys move along the menu bar, and the command that has the focus
+// is drawn marked in the highlight colour, none of the others; so it is before Alt too.
+void MainWindowTest::menuBarMarksTheFocusedCommand()
+{
+    m_main->show();
+    QVERIFY(QTest::qWaitForWindowActive(m_main));
+    QMenuBar* bar = m_main->menuBar();
+    const auto marked = [bar] {
+        const QImage shown = bar->grab().toImage();
+        const QColor highlight = bar->palette().color(QPalette::Active, QPalette::Highlight);
+        QStringList names;
+        for (QAction* action : bar->actions()) {
+            const QRect place = bar->actionGeometry(action);
+            const QPoint middle = place.center() * shown.devicePixelRatio();
+            // The middle of the command's box, left of its text.
+            const QPoint inside(int((place.left() + 3) * shown.devicePixelRatio()), middle.y());
+            if (action->isVisible() && shown.pixelColor(inside) == highlight)
+                names << action->objectName();
+        }
+        return names;
+    };
+    QCOMPARE(marked(), QStringList());
+
+    QWidget* focus = QApplication::focusWidget();
+    QTest::keyClick(focus ? focus : m_main, Qt::Key_Alt);
+    QTRY_VERIFY(bar->hasFocus());
+    QCOMPARE(marked(), QStringList{"mnuHelp"});
+    QTest::keyClick(bar, Qt::Key_Right);
+    QTest::keyClick(bar, Qt::Key_Right);
+    QCOMPARE(marked(), QStringList{"xform3"});
+    QTest::keyClick(bar, Qt::Key_Escape);
+    QTRY_VERIFY(!bar->hasFocus());
+    QCOMPARE(marked(), QStringList());
 }
 
 QTEST_MAIN(MainWindowTest)
