@@ -8,7 +8,6 @@
 #include "shell/module1.h"
 #include "tableaccess.h"
 
-#include <QAccessible>
 #include <QKeyEvent>
 #include <QLabel>
 #include <list>
@@ -217,7 +216,6 @@ PeriodicForm::PeriodicForm(Shell& shell)
     buildControls();
     addMenuCommand(QStringLiteral("xForm1"), QStringLiteral("Exit"), [this] { closeForm(); });
     load();
-    exposeTable();
 }
 
 QString PeriodicForm::tableTitle()
@@ -232,21 +230,6 @@ int PeriodicForm::elementNumber(const QObject* object) const
             return n;
     }
     return 0;
-}
-
-// The toolkit makes an object's interface for assistive tools at the first event that
-// names the object, and keeps it: the window's own was made while the window was not yet
-// the periodic table. Such early interfaces are dropped, to be made again as the table's.
-void PeriodicForm::exposeTable()
-{
-    QList<QObject*> objects{this, m_table};
-    for (int n = 1; n <= CellCount; ++n)
-        objects.append(m_cells[n]);
-    for (QObject* object : objects) {
-        QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(object);
-        if (iface && !isOwnAccessible(iface))
-            QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(iface));
-    }
 }
 
 // The arrow keys, Home and End move the focus through the table and change nothing

@@ -54,7 +54,6 @@ protected:
 private:
     void buildControls();
     void load();
-    void exposeTable();
     void focusCell(int n);
 
     std::array<ImageCell*, CellCount + 1> m_cells{}; // Image1(0) to Image1(118)

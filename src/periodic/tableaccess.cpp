@@ -209,12 +209,6 @@ void installTableAccessibility()
     Q_UNUSED(installed);
 }
 
-bool isOwnAccessible(QAccessibleInterface* iface)
-{
-    return dynamic_cast<FormAccessible*>(iface) || dynamic_cast<TableAccessible*>(iface) ||
-           dynamic_cast<CellAccessible*>(iface);
-}
-
 QAccessibleInterface* periodicTableAccessible(const QString&, QObject* object)
 {
     if (auto* form = qobject_cast<PeriodicForm*>(object))

@@ -18,7 +18,4 @@ QAccessibleInterface* periodicTableAccessible(const QString& className, QObject*
 // object.
 void installTableAccessibility();
 
-// Whether the interface is one of those above.
-bool isOwnAccessible(QAccessibleInterface* iface);
-
 } // namespace ionora
