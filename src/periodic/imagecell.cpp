@@ -79,8 +79,7 @@ void ImageCell::paintFocusFrame(QPainter& painter, QSize size, qreal ratio)
     painter.scale(1 / ratio, 1 / ratio);
     painter.fillRect(edge.left(), edge.top(), edge.width(), band, focusColour());
     painter.fillRect(edge.left(), edge.bottom() - band + 1, edge.width(), band, focusColour());
-    painter.fillRect(edge.left(), edge.top() + band, band, edge.height() - 2 * band,
-                     focusColour());
+    painter.fillRect(edge.left(), edge.top() + band, band, edge.height() - 2 * band, focusColour());
     painter.fillRect(edge.right() - band + 1, edge.top() + band, band, edge.height() - 2 * band,
                      focusColour());
     painter.restore();

@@ -310,8 +310,8 @@ void PeriodicForm::buildControls()
     addMarker(0, periodTop(7), design.actinoids,
               QStringLiteral("89-102: the actinoids, in the row marked **"));
 
-    addLabel(this, QStringLiteral("Label4"), tableTitle(),
-             sansFont(12, true), 5520, 1200, 4215, 615);
+    addLabel(this, QStringLiteral("Label4"), tableTitle(), sansFont(12, true), 5520, 1200, 4215,
+             615);
     addLabel(this, QStringLiteral("Label1"), QStringLiteral("*Lanthanoids"), font(), 2520, 6240,
              1215, 255);
     addLabel(this, QStringLiteral("Label2"), QStringLiteral("**Actinoids"), font(), 2520, 6840,

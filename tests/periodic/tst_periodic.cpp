@@ -20,8 +20,8 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
-#include <QPointer>
 #include <QPainter>
+#include <QPointer>
 #include <QRegularExpression>
 #include <QTest>
 #include <QtMath>
@@ -176,9 +176,9 @@ CellsView view(QWidget* form)
 int shadesIn(const QImage& picture, const QRect& strip)
 {
     const qreal ratio = picture.devicePixelRatio();
-    const QRect pixels(QPoint(qCeil(strip.left() * ratio), qCeil(strip.top() * ratio)),
-                       QPoint(qFloor((strip.right() + 1) * ratio) - 1,
-                              qFloor((strip.bottom() + 1) * ratio) - 1));
+    const QRect pixels(
+        QPoint(qCeil(strip.left() * ratio), qCeil(strip.top() * ratio)),
+        QPoint(qFloor((strip.right() + 1) * ratio) - 1, qFloor((strip.bottom() + 1) * ratio) - 1));
     QSet<QRgb> colours;
     for (int y = pixels.top(); y <= pixels.bottom(); ++y) {
         for (int x = pixels.left(); x <= pixels.right(); ++x)
@@ -1078,7 +1078,9 @@ void PeriodicTest::focusFrame()
     const int band = qMax(2, qFloor(2 * ratio));
     QCOMPARE(ImageCell::focusBandPixels(ratio), band);
     const int last = qFloor(cellPixels * ratio) - 1;
-    const auto expected = [&](int depth) { return depth < band ? ImageCell::focusColour() : ground; };
+    const auto expected = [&](int depth) {
+        return depth < band ? ImageCell::focusColour() : ground;
+    };
     for (int depth = 0; depth < band + 2; ++depth) {
         const int middle = side / 2;
         for (const QPoint& p : {QPoint(middle, depth), QPoint(middle, last - depth),
@@ -1168,8 +1170,17 @@ void PeriodicTest::tableEmptyPlaces()
     QCOMPARE(grid->columnCount(), 18);
     QCOMPARE(table->childCount(), 118);
 
-    for (const auto& [row, column] : {std::pair{1, 2}, {1, 17}, {2, 3}, {3, 12}, {8, 3},
-                                      {8, 18}, {9, 1}, {9, 2}, {0, 1}, {10, 1}, {1, 19}})
+    for (const auto& [row, column] : {std::pair{1, 2},
+                                      {1, 17},
+                                      {2, 3},
+                                      {3, 12},
+                                      {8, 3},
+                                      {8, 18},
+                                      {9, 1},
+                                      {9, 2},
+                                      {0, 1},
+                                      {10, 1},
+                                      {1, 19}})
         QVERIFY2(!grid->cellAt(row - 1, column - 1),
                  qPrintable(QStringLiteral("row %1, column %2").arg(row).arg(column)));
     QSet<QObject*> cells;

@@ -330,9 +330,10 @@ void ScreenScaleTest::cellTextSmoothedAboveScaleOne()
         [](const test::InstallFolder& folder) { folder.write("elements2.dat", QByteArray()); });
     QWidget* picture = open(program, ::scene(scene));
     QVERIFY(picture);
-    const QRect strip = scene.endsWith("marker")
-                            ? markerBands(QStringLiteral("57-70"), QStringLiteral("*"))[band].strip()
-                            : CellFace().bands()[band].strip();
+    const QRect strip =
+        scene.endsWith("marker")
+            ? markerBands(QStringLiteral("57-70"), QStringLiteral("*"))[band].strip()
+            : CellFace().bands()[band].strip();
     const QImage shown = shownOnScreen(picture);
     QSet<QRgb> shades;
     for (int y = qCeil(strip.top() * m_ratio); y < qFloor((strip.bottom() + 1) * m_ratio); ++y) {
