@@ -13,7 +13,8 @@ set -euo pipefail
 packages=(build-essential cmake qt6-base-dev qt6-svg-dev libgl-dev libbenchmark-dev
           fonts-liberation fonts-dejavu-core
           xvfb dbus-daemon at-spi2-core python3 python3-pyatspi
-          orca speech-dispatcher espeak-ng openbox xdotool x11-utils dbus-bin)
+          orca speech-dispatcher speech-dispatcher-espeak-ng espeak-ng openbox xdotool
+          x11-utils dbus-bin)
 for group in "$@"; do
   case $group in
     sanitize) packages+=(clang libclang-rt-14-dev) ;;

@@ -20,9 +20,10 @@ QFont cellFont(int pixels, bool bold, qreal devicePixelRatio)
     font.setPixelSize(pixels);
     font.setBold(bold);
     font.setHintingPreference(QFont::PreferFullHinting);
-    // Small text drawn without smoothing keeps whole-pixel stems: sharper at 100%. On a
-    // screen of twice the resolution the same text is large enough to smooth.
-    if (pixels * devicePixelRatio < symbolPixels)
+    // Small text drawn without smoothing keeps whole-pixel stems: sharper at 100%. On any
+    // screen of a higher scale its pixels no longer fall on the screen's, and unsmoothed
+    // stems come out uneven, so it is smoothed there.
+    if (devicePixelRatio <= 1 && pixels < symbolPixels)
         font.setStyleStrategy(QFont::NoAntialias);
     return font;
 }

@@ -5,6 +5,7 @@
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QtMath>
 
 namespace ionora {
 
@@ -57,6 +58,31 @@ void ImageCell::paintEvent(QPaintEvent*)
     QPainter painter(this);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
     painter.drawPixmap(0, 0, pixmap());
+    if (hasFocus())
+        paintFocusFrame(painter, size(), devicePixelRatioF());
+}
+
+int ImageCell::focusBandPixels(qreal devicePixelRatio)
+{
+    return qMax(FocusBand, qFloor(FocusBand * devicePixelRatio));
+}
+
+// Drawn in the screen's own pixels, a whole number of them deep and never deeper than
+// the band's two cell pixels, so that the frame stays sharp where a cell's pixel falls
+// between two of the screen's.
+void ImageCell::paintFocusFrame(QPainter& painter, QSize size, qreal ratio)
+{
+    const int band = focusBandPixels(ratio);
+    const QRect edge(0, 0, qFloor(size.width() * ratio), qFloor(size.height() * ratio));
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    painter.scale(1 / ratio, 1 / ratio);
+    painter.fillRect(edge.left(), edge.top(), edge.width(), band, focusColour());
+    painter.fillRect(edge.left(), edge.bottom() - band + 1, edge.width(), band, focusColour());
+    painter.fillRect(edge.left(), edge.top() + band, band, edge.height() - 2 * band, focusColour());
+    painter.fillRect(edge.right() - band + 1, edge.top() + band, band, edge.height() - 2 * band,
+                     focusColour());
+    painter.restore();
 }
 
 void ImageCell::mouseReleaseEvent(QMouseEvent* event)

@@ -2,6 +2,8 @@
 
 #include "platform/picturebox.h"
 
+class QPainter;
+
 namespace ionora {
 
 // An image control of the periodic table. A draggable one follows the toolkit's
@@ -20,6 +22,14 @@ public:
     // What the pointer carries during a drag: the cell's outline, drawn at the screen's
     // device pixel ratio.
     QPixmap dragOutline() const;
+
+    // The frame a cell shows while it has the keyboard focus: a dark blue band round its
+    // edge, over the cell's border and the clear ring inside it, in whole pixels of the
+    // screen it is shown on. It leaves the cell's text whole.
+    static constexpr int FocusBand = 2;
+    static int focusBandPixels(qreal devicePixelRatio);
+    static QColor focusColour() { return QColor(0x00, 0x33, 0xCC); }
+    static void paintFocusFrame(QPainter& painter, QSize size, qreal devicePixelRatio);
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;

@@ -6,7 +6,9 @@
 #include "platform/fonts.h"
 #include "platform/geometry.h"
 #include "shell/module1.h"
+#include "tableaccess.h"
 
+#include <QKeyEvent>
 #include <QLabel>
 #include <list>
 
@@ -135,6 +137,23 @@ QPoint PeriodicForm::cellPosition(int n)
     return {};
 }
 
+// Groups 1 and 2 stand left of the marker column, groups 3 to 18 right of it; a cell of
+// the detached rows counts under the column it overlaps most.
+TablePlace PeriodicForm::tablePlace(int n)
+{
+    const QPoint at = cellPosition(n);
+    TablePlace place;
+    place.column = at.x() < groupThreeLeft ? (at.x() - tableLeft) / square + 1
+                                           : (at.x() - groupThreeLeft + square / 2) / square + 3;
+    if (at.y() == lanthanoidTop)
+        place.row = tableplaces::LanthanoidRow;
+    else if (at.y() == actinoidTop)
+        place.row = tableplaces::ActinoidRow;
+    else
+        place.row = (at.y() - tableTop) / square + 1;
+    return place;
+}
+
 const std::vector<PeriodicForm::GridLine>& PeriodicForm::mainTableLines()
 {
     static const std::vector<GridLine> lines = [] {
@@ -191,10 +210,64 @@ PeriodicForm::PeriodicForm(Shell& shell)
                 Opening::Maximized)
 {
     setFont(sansFont(8));
+    installTableAccessibility();
     setBackground(this, lightYellow);
+    m_table = new QObject(this);
     buildControls();
     addMenuCommand(QStringLiteral("xForm1"), QStringLiteral("Exit"), [this] { closeForm(); });
     load();
+}
+
+QString PeriodicForm::tableTitle()
+{
+    return QStringLiteral("Periodic Table of the Elements");
+}
+
+int PeriodicForm::elementNumber(const QObject* object) const
+{
+    for (int n = 1; n <= CellCount; ++n) {
+        if (m_cells[n] && m_cells[n] == object)
+            return n;
+    }
+    return 0;
+}
+
+// The arrow keys, Home and End move the focus through the table and change nothing
+// else; any other key, and any key with a modifier, goes on as before.
+bool PeriodicForm::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        const int n = elementNumber(watched);
+        const bool plain = (key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+        if (n && plain) {
+            if (const std::optional<int> to = tableplaces::moveFrom(n, Qt::Key(key->key()))) {
+                focusCell(*to);
+                return true;
+            }
+        }
+    }
+    return ChildForm::eventFilter(watched, event);
+}
+
+// The table is the window's one stop in the tab order: Tab and Shift+Tab keep the focus
+// on the cell last reached instead of handing it to the window's frame.
+bool PeriodicForm::focusNextPrevChild(bool)
+{
+    focusCell(m_current);
+    return true;
+}
+
+// One cell at a time is in the tab order, so that Tab enters the table at the cell last
+// reached and leaves it at once.
+void PeriodicForm::focusCell(int n)
+{
+    ImageCell* cell = m_cells[n];
+    cell->setFocusPolicy(Qt::TabFocus);
+    cell->setFocus(Qt::OtherFocusReason);
+    if (n != m_current)
+        m_cells[m_current]->setFocusPolicy(Qt::NoFocus);
+    m_current = n;
 }
 
 void PeriodicForm::buildControls()
@@ -210,6 +283,7 @@ void PeriodicForm::buildControls()
     const QPixmap blankCell = QPixmap::fromImage(design.blank);
     for (int n = 0; n <= CellCount; ++n) {
         auto* cell = new ImageCell(this);
+        m_cells[n] = cell;
         cell->setObjectName(memberName(QStringLiteral("Image1"), n));
         const QPoint at = cellPosition(n);
         placeTwips(cell, at.x(), at.y(), cellSize, cellSize);
@@ -217,7 +291,10 @@ void PeriodicForm::buildControls()
         cell->setPixmap(blank ? blankCell : placeholder);
         cell->setAccessibleName(QStringLiteral("cell %1, no element").arg(n));
         cell->setDraggable(n != 0);
-        m_cells[n] = cell;
+        if (n != 0) {
+            cell->setFocusPolicy(n == m_current ? Qt::TabFocus : Qt::NoFocus);
+            cell->installEventFilter(this);
+        }
     }
 
     const auto addMarker = [this](int index, int top, const QImage& picture,
@@ -233,8 +310,8 @@ void PeriodicForm::buildControls()
     addMarker(0, periodTop(7), design.actinoids,
               QStringLiteral("89-102: the actinoids, in the row marked **"));
 
-    addLabel(this, QStringLiteral("Label4"), QStringLiteral("Periodic Table of the Elements"),
-             sansFont(12, true), 5520, 1200, 4215, 615);
+    addLabel(this, QStringLiteral("Label4"), tableTitle(), sansFont(12, true), 5520, 1200, 4215,
+             615);
     addLabel(this, QStringLiteral("Label1"), QStringLiteral("*Lanthanoids"), font(), 2520, 6240,
              1215, 255);
     addLabel(this, QStringLiteral("Label2"), QStringLiteral("**Actinoids"), font(), 2520, 6840,

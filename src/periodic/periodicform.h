@@ -1,6 +1,7 @@
 #pragma once
 
 #include "shell/childform.h"
+#include "tableplaces.h"
 
 #include <QPoint>
 #include <array>
@@ -25,6 +26,9 @@ public:
     // Where element n's cell sits, in twips from the top-left corner of the client
     // area; cell 0 is the template cell above the table.
     static QPoint cellPosition(int n);
+    // Its row and column as a reader of the table counts them (TablePlace), taken from
+    // that position.
+    static TablePlace tablePlace(int n);
 
     // A grid line from (x1, y1) to (x2, y2), in twips; one of the two is level.
     struct GridLine {
@@ -34,11 +38,27 @@ public:
     static const std::vector<GridLine>& mainTableLines();
     static const std::vector<GridLine>& detachedRowLines();
 
+    // The element cells, 1 to 118, and which one an object is (0 for any other).
+    ImageCell* elementCell(int n) const { return m_cells.at(n); }
+    int elementNumber(const QObject* object) const;
+    // The cell that has the keyboard focus while the table has it.
+    int currentCell() const { return m_current; }
+    // The object that stands for the table to assistive tools, and the table's title.
+    QObject* tableObject() const { return m_table; }
+    static QString tableTitle();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    bool focusNextPrevChild(bool next) override;
+
 private:
     void buildControls();
     void load();
+    void focusCell(int n);
 
     std::array<ImageCell*, CellCount + 1> m_cells{}; // Image1(0) to Image1(118)
+    QObject* m_table = nullptr;
+    int m_current = 1;
 };
 
 } // namespace ionora

@@ -4,4 +4,6 @@ target_sources(ionora_lib PRIVATE
   periodic/imagecell.cpp periodic/imagecell.h
   periodic/periodicform.cpp periodic/periodicform.h
   periodic/periodicwindows.cpp periodic/periodicwindows.h
+  periodic/tableaccess.cpp periodic/tableaccess.h
+  periodic/tableplaces.cpp periodic/tableplaces.h
 )

@@ -3,11 +3,15 @@
 #include "periodic/cellface.h"
 #include "periodic/elementtable.h"
 #include "periodic/imagecell.h"
+#include "periodic/periodicform.h"
+#include "periodic/tableplaces.h"
+#include "platform/picturetwin.h"
 #include "reportcatcher.h"
 #include "shell/childform.h"
 #include "shell/mainwindow.h"
 #include "shell/startup.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QBuffer>
 #include <QDrag>
@@ -16,9 +20,11 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
+#include <QPainter>
 #include <QPointer>
 #include <QRegularExpression>
 #include <QTest>
+#include <QtMath>
 #include <functional>
 #include <optional>
 
@@ -165,6 +171,22 @@ CellsView view(QWidget* form)
     return v;
 }
 
+// How many colours a band of a cell's picture holds, in the picture's own pixels: two
+// (ground and ink) where its text is drawn in whole pixels, more where it is smoothed.
+int shadesIn(const QImage& picture, const QRect& strip)
+{
+    const qreal ratio = picture.devicePixelRatio();
+    const QRect pixels(
+        QPoint(qCeil(strip.left() * ratio), qCeil(strip.top() * ratio)),
+        QPoint(qFloor((strip.right() + 1) * ratio) - 1, qFloor((strip.bottom() + 1) * ratio) - 1));
+    QSet<QRgb> colours;
+    for (int y = pixels.top(); y <= pixels.bottom(); ++y) {
+        for (int x = pixels.left(); x <= pixels.right(); ++x)
+            colours.insert(picture.pixel(x, y));
+    }
+    return int(colours.size());
+}
+
 bool allWhite(const QImage& image)
 {
     for (int y = 0; y < image.height(); ++y) {
@@ -212,6 +234,8 @@ private slots:
     void markers();
     void generatedCells_data();
     void generatedCells();
+    void cellTextSmoothing_data();
+    void cellTextSmoothing();
 
     void records_data();
     void records();
@@ -225,6 +249,15 @@ private slots:
     void handling_data();
     void handling();
     void exitAndReopenReadsAgain();
+
+    void moves_data();
+    void moves();
+    void focusOnOpening();
+    void focusFrame_data();
+    void focusFrame();
+    void tableInterface_data();
+    void tableInterface();
+    void tableEmptyPlaces();
 };
 
 void PeriodicTest::cleanup()
@@ -879,6 +912,303 @@ void PeriodicTest::exitAndReopenReadsAgain()
     QCOMPARE(shown(form, 26).pixel(19, 19), qRgb(0, 255, 0));
     QCOMPARE(shown(form, 27).pixel(19, 19), qRgb(0, 0, 255));
     QVERIFY(!cell(form, 0)->isVisibleTo(form));
+}
+
+// Small text is drawn in whole pixels at scale 1, where that is sharper, and smoothed at
+// every higher scale, in the window's own drawings and in the generator's twins alike.
+void PeriodicTest::cellTextSmoothing_data()
+{
+    QTest::addColumn<QImage>("picture");
+    QTest::addColumn<QRect>("strip");
+    QTest::addColumn<bool>("smooth");
+
+    const QList<CellBand> marker = markerBands("57-70", "*");
+    const QList<CellBand> face = CellFace().bands();
+    const auto twin = [](const QString& symbol) {
+        QImage image(InstallFolder::generatedFolder() +
+                     doubleResolutionTwin("/Pictures/" + symbol + "2.bmp"));
+        image.setDevicePixelRatio(2);
+        return image;
+    };
+    QTest::addRow("marker range at 100%%, whole pixels")
+        << markerCellImage("57-70", "*", 1) << marker[0].strip() << false;
+    QTest::addRow("placeholder number at 100%%, whole pixels")
+        << placeholderCellImage(1) << face[0].strip() << false;
+    for (const qreal ratio : {1.25, 1.5, 2.0}) {
+        const QString scale = QString::number(qRound(ratio * 100)) + "%";
+        QTest::addRow("marker range 57-70 at %s", qPrintable(scale))
+            << markerCellImage("57-70", "*", ratio) << marker[0].strip() << true;
+        QTest::addRow("marker range 89-102 at %s", qPrintable(scale))
+            << markerCellImage("89-102", "**", ratio) << marker[0].strip() << true;
+        QTest::addRow("placeholder number at %s", qPrintable(scale))
+            << placeholderCellImage(ratio) << face[0].strip() << true;
+        QTest::addRow("placeholder mass at %s", qPrintable(scale))
+            << placeholderCellImage(ratio) << face[2].strip() << true;
+    }
+    QTest::addRow("generated twin of iron, its number") << twin("Fe") << face[0].strip() << true;
+    QTest::addRow("generated twin of iron, its weight") << twin("Fe") << face[2].strip() << true;
+    QTest::addRow("generated twin of oganesson, its number")
+        << twin("Og") << face[0].strip() << true;
+}
+
+void PeriodicTest::cellTextSmoothing()
+{
+    QFETCH(QImage, picture);
+    QFETCH(QRect, strip);
+    QFETCH(bool, smooth);
+
+    QVERIFY(!picture.isNull());
+    const int shades = shadesIn(picture.convertToFormat(QImage::Format_RGB32), strip);
+    if (smooth)
+        QVERIFY2(shades > 3, qPrintable(QStringLiteral("%1 shades").arg(shades)));
+    else
+        QCOMPARE(shades, 2);
+}
+
+// Where the arrow keys, Home and End take the focus from a cell: along the row or the
+// column the table shows, over its empty places, and nowhere past its edges.
+void PeriodicTest::moves_data()
+{
+    QTest::addColumn<int>("from");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("to");
+
+    const int right = Qt::Key_Right, left = Qt::Key_Left, up = Qt::Key_Up, down = Qt::Key_Down;
+    QTest::addRow("H Right to He, over the empty groups") << 1 << right << 2;
+    QTest::addRow("He Left back to H") << 2 << left << 1;
+    QTest::addRow("Fe Down to Ru") << 26 << down << 44;
+    QTest::addRow("Ru Up to Fe") << 44 << up << 26;
+    QTest::addRow("H Down to Li") << 1 << down << 3;
+    QTest::addRow("Mg Right over the gap to Al") << 12 << right << 13;
+    QTest::addRow("Ba Right past the marker column to Lu") << 56 << right << 71;
+    QTest::addRow("Lu Left back to Ba") << 71 << left << 56;
+    QTest::addRow("Rf Down into the lanthanoids, to La") << 104 << down << 57;
+    QTest::addRow("Ts Down to Yb, the last lanthanoid") << 117 << down << 70;
+    QTest::addRow("La Up out of the lanthanoids, to Rf") << 57 << up << 104;
+    QTest::addRow("La Down to Ac") << 57 << down << 89;
+    QTest::addRow("Ac Up to La") << 89 << up << 57;
+    QTest::addRow("La Right along the lanthanoids") << 57 << right << 58;
+    QTest::addRow("Home in period 4 from Fe to K") << 26 << int(Qt::Key_Home) << 19;
+    QTest::addRow("End in period 4 from Fe to Kr") << 26 << int(Qt::Key_End) << 36;
+    QTest::addRow("Home in period 1 from He to H") << 2 << int(Qt::Key_Home) << 1;
+    QTest::addRow("End in the lanthanoid row to Yb") << 60 << int(Qt::Key_End) << 70;
+    QTest::addRow("Home in the actinoid row to Ac") << 95 << int(Qt::Key_Home) << 89;
+    QTest::addRow("H Left: the left edge") << 1 << left << 1;
+    QTest::addRow("H Up: the top edge") << 1 << up << 1;
+    QTest::addRow("He Right: the right edge") << 2 << right << 2;
+    QTest::addRow("B Up: nothing above group 13") << 5 << up << 5;
+    QTest::addRow("Og Down: nothing below group 18") << 118 << down << 118;
+    QTest::addRow("Lr Down: nothing below group 3") << 103 << down << 103;
+    QTest::addRow("Ac Down: the bottom edge") << 89 << down << 89;
+    QTest::addRow("Yb Right: the end of its row") << 70 << right << 70;
+}
+
+void PeriodicTest::moves()
+{
+    QFETCH(int, from);
+    QFETCH(int, key);
+    QFETCH(int, to);
+
+    QCOMPARE(tableplaces::moveFrom(from, Qt::Key(key)), std::optional<int>(to));
+
+    Session session;
+    ChildForm* form = session.open();
+    QVERIFY(form);
+    const CellsView before = view(form);
+    QTest::keyClick(cell(form, from), Qt::Key(key));
+    QCOMPARE(form->focusWidget(), cell(form, to));
+    // The cell reached is the table's one stop in the tab order.
+    for (int n = 1; n <= 118; ++n)
+        QCOMPARE(bool(cell(form, n)->focusPolicy() & Qt::TabFocus), n == to);
+    QVERIFY(view(form) == before);
+}
+
+// The first cell has the focus as soon as the window opens; keys that are no move and
+// the mouse leave the focus where it is; Tab keeps it in the table at the cell reached.
+void PeriodicTest::focusOnOpening()
+{
+    Session session;
+    ChildForm* form = session.open();
+    QVERIFY(form);
+    QVERIFY(QTest::qWaitForWindowActive(session.main()));
+    QTRY_COMPARE(QApplication::focusWidget(), cell(form, 1));
+    QCOMPARE(cell(form, 1)->grab().toImage().pixelColor(0, 19), ImageCell::focusColour());
+
+    QTest::keyClick(cell(form, 1), Qt::Key_Right);
+    QCOMPARE(QApplication::focusWidget(), cell(form, 2));
+    QVERIFY(cell(form, 1)->grab().toImage().pixelColor(0, 19) != ImageCell::focusColour());
+    QCOMPARE(cell(form, 2)->grab().toImage().pixelColor(0, 19), ImageCell::focusColour());
+
+    for (const auto modifier : {Qt::ShiftModifier, Qt::ControlModifier, Qt::AltModifier})
+        QTest::keyClick(cell(form, 2), Qt::Key_Left, modifier);
+    QTest::keyClick(cell(form, 2), Qt::Key_Delete);
+    QTest::mouseClick(cell(form, 26), Qt::LeftButton, {}, QPoint(10, 10));
+    QCOMPARE(QApplication::focusWidget(), cell(form, 2));
+
+    QTest::keyClick(cell(form, 2), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), cell(form, 2));
+    QTest::keyClick(cell(form, 2), Qt::Key_Backtab, Qt::ShiftModifier);
+    QCOMPARE(QApplication::focusWidget(), cell(form, 2));
+    QVERIFY(!session.catcher.runtimeError);
+}
+
+// The focus frame at each scale: a band of whole screen pixels, two of the cell's deep
+// or as near as the screen's pixels come below that, with no pixel blended.
+void PeriodicTest::focusFrame_data()
+{
+    QTest::addColumn<qreal>("ratio");
+
+    for (const qreal ratio : {1.0, 1.25, 1.5, 2.0})
+        QTest::addRow("%d%%", qRound(ratio * 100)) << ratio;
+}
+
+void PeriodicTest::focusFrame()
+{
+    QFETCH(qreal, ratio);
+
+    const QColor ground(0xA9, 0xC8, 0xEE);
+    const int side = qCeil(cellPixels * ratio);
+    QImage image(side, side, QImage::Format_RGB32);
+    image.setDevicePixelRatio(ratio);
+    image.fill(ground);
+    {
+        QPainter painter(&image);
+        ImageCell::paintFocusFrame(painter, QSize(cellPixels, cellPixels), ratio);
+    }
+    const int band = qMax(2, qFloor(2 * ratio));
+    QCOMPARE(ImageCell::focusBandPixels(ratio), band);
+    const int last = qFloor(cellPixels * ratio) - 1;
+    const auto expected = [&](int depth) {
+        return depth < band ? ImageCell::focusColour() : ground;
+    };
+    for (int depth = 0; depth < band + 2; ++depth) {
+        const int middle = side / 2;
+        for (const QPoint& p : {QPoint(middle, depth), QPoint(middle, last - depth),
+                                QPoint(depth, middle), QPoint(last - depth, middle)})
+            QVERIFY2(image.pixelColor(p) == expected(depth),
+                     qPrintable(QStringLiteral("at %1,%2").arg(p.x()).arg(p.y())));
+    }
+    for (int y = 0; y < side; ++y) {
+        for (int x = 0; x < side; ++x) {
+            const QColor c = image.pixelColor(x, y);
+            QVERIFY2(c == ImageCell::focusColour() || c == ground,
+                     qPrintable(QStringLiteral("blended at %1,%2").arg(x).arg(y)));
+        }
+    }
+}
+
+// The cells as a screen reader meets them: each a cell of a table of periods and groups,
+// which it can place ("row 4, column 8") and describe.
+void PeriodicTest::tableInterface_data()
+{
+    QTest::addColumn<int>("n");
+    QTest::addColumn<int>("row");
+    QTest::addColumn<int>("column");
+    QTest::addColumn<QString>("description");
+
+    QTest::addRow("1 H") << 1 << 1 << 1 << "period 1, group 1";
+    QTest::addRow("2 He, across the empty groups") << 2 << 1 << 18 << "period 1, group 18";
+    QTest::addRow("26 Fe") << 26 << 4 << 8 << "period 4, group 8";
+    QTest::addRow("71 Lu, right of the marker column") << 71 << 6 << 3 << "period 6, group 3";
+    QTest::addRow("103 Lr") << 103 << 7 << 3 << "period 7, group 3";
+    QTest::addRow("118 Og") << 118 << 7 << 18 << "period 7, group 18";
+    QTest::addRow("57 La, first of the lanthanoid row") << 57 << 8 << 4 << "period 6, no group";
+    QTest::addRow("70 Yb, last of the lanthanoid row") << 70 << 8 << 17 << "period 6, no group";
+    QTest::addRow("89 Ac, first of the actinoid row") << 89 << 9 << 4 << "period 7, no group";
+    QTest::addRow("102 No, last of the actinoid row") << 102 << 9 << 17 << "period 7, no group";
+}
+
+void PeriodicTest::tableInterface()
+{
+    QFETCH(int, n);
+    QFETCH(int, row);
+    QFETCH(int, column);
+    QFETCH(QString, description);
+
+    Session session;
+    ChildForm* form = session.open();
+    QVERIFY(form);
+    QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(cell(form, n));
+    QVERIFY(iface);
+    QCOMPARE(iface->role(), QAccessible::Cell);
+    QCOMPARE(iface->text(QAccessible::Name), cell(form, n)->accessibleName());
+    QCOMPARE(iface->text(QAccessible::Description), description);
+    QVERIFY(iface->state().focusable);
+    QAccessibleTableCellInterface* place = iface->tableCellInterface();
+    QVERIFY(place);
+    QCOMPARE(place->rowIndex() + 1, row);
+    QCOMPARE(place->columnIndex() + 1, column);
+    QCOMPARE(place->rowExtent(), 1);
+    QCOMPARE(place->columnExtent(), 1);
+
+    QAccessibleInterface* table = place->table();
+    QVERIFY(table);
+    QCOMPARE(iface->parent(), table);
+    QCOMPARE(table->tableInterface()->cellAt(row - 1, column - 1), iface);
+    // A screen reader asks for a cell's row and column by its index among the table's
+    // children.
+    const int index = table->indexOfChild(iface);
+    QCOMPARE(table->child(index), iface);
+    QCOMPARE(tableplaces::placeOf(n), (TablePlace{row, column}));
+}
+
+// The table's empty places hold nothing; the window shows the table among its controls
+// in the cells' stead, and keeps its other controls as they were.
+void PeriodicTest::tableEmptyPlaces()
+{
+    Session session;
+    ChildForm* form = session.open();
+    QVERIFY(form);
+    QAccessibleInterface* hydrogen = QAccessible::queryAccessibleInterface(cell(form, 1));
+    QVERIFY(hydrogen && hydrogen->tableCellInterface());
+    QAccessibleInterface* table = hydrogen->tableCellInterface()->table();
+    QVERIFY(table);
+    QCOMPARE(table->role(), QAccessible::Table);
+    QCOMPARE(table->text(QAccessible::Name), "Periodic Table of the Elements");
+    QAccessibleTableInterface* grid = table->tableInterface();
+    QCOMPARE(grid->rowCount(), 9);
+    QCOMPARE(grid->columnCount(), 18);
+    QCOMPARE(table->childCount(), 118);
+
+    for (const auto& [row, column] : {std::pair{1, 2},
+                                      {1, 17},
+                                      {2, 3},
+                                      {3, 12},
+                                      {8, 3},
+                                      {8, 18},
+                                      {9, 1},
+                                      {9, 2},
+                                      {0, 1},
+                                      {10, 1},
+                                      {1, 19}})
+        QVERIFY2(!grid->cellAt(row - 1, column - 1),
+                 qPrintable(QStringLiteral("row %1, column %2").arg(row).arg(column)));
+    QSet<QObject*> cells;
+    for (int row = 0; row < grid->rowCount(); ++row) {
+        for (int column = 0; column < grid->columnCount(); ++column) {
+            if (QAccessibleInterface* c = grid->cellAt(row, column))
+                cells.insert(c->object());
+        }
+    }
+    QCOMPARE(cells.size(), 118);
+
+    QAccessibleInterface* window = QAccessible::queryAccessibleInterface(form);
+    QCOMPARE(table->parent(), window);
+    QList<QObject*> children;
+    for (int i = 0; i < window->childCount(); ++i) {
+        QAccessibleInterface* child = window->child(i);
+        QVERIFY(child);
+        children.append(child->object());
+    }
+    QCOMPARE(children.count(table->object()), 1);
+    QCOMPARE(window->indexOfChild(table), children.indexOf(table->object()));
+    for (int n = 1; n <= 118; ++n)
+        QVERIFY(!children.contains(cell(form, n)));
+    for (const char* other : {"Image1(0)", "Image4(0)", "Image4(1)", "Label4"}) {
+        QObject* control = form->findChild<QObject*>(other);
+        QVERIFY2(children.contains(control), qPrintable(other));
+        QVERIFY(QAccessible::queryAccessibleInterface(control)->role() != QAccessible::Cell);
+    }
 }
 
 QTEST_MAIN(PeriodicTest)

@@ -19,11 +19,12 @@
 #include <QScrollBar>
 #include <QScreen>
 #include <QTest>
+#include <QtMath>
 
-// What a screen of the scale this run was given (QT_SCALE_FACTOR, 1, 1.5 or 2, set by
+// What a screen of the scale this run was given (QT_SCALE_FACTOR, 1, 1.25, 1.5 or 2, set by
 // CTest) shows of the program's pictures. At 1, every picture as it always was: the named
 // files and the drawings at their own size. At 2, the twins drawn at twice the
-// resolution, pixel for pixel; at 1.5, the twins scaled down smoothly. Every drawing is
+// resolution, pixel for pixel; at 1.25 and 1.5, the twins scaled down smoothly. Every drawing is
 // made at the screen's ratio.
 
 using namespace ionora;
@@ -128,6 +129,9 @@ private slots:
     void drawingsAreDrawnAtTwice_data();
     void drawingsAreDrawnAtTwice();
     void dragOutlineAtScreenRatio();
+    void focusFrameAtScreenRatio();
+    void cellTextSmoothedAboveScaleOne_data();
+    void cellTextSmoothedAboveScaleOne();
     void maximizedWindowsScrollToAllTheyShow_data();
     void maximizedWindowsScrollToAllTheyShow();
 
@@ -279,6 +283,67 @@ void ScreenScaleTest::dragOutlineAtScreenRatio()
     while (qAlpha(outline.pixel(outline.width() / 2, depth)) == 255)
         ++depth;
     QCOMPARE(depth, qRound(2 * m_ratio));
+}
+
+// The frame of the cell with the keyboard focus, as the screen shows it: a band of whole
+// screen pixels at the cell's edge, each of them fully the frame's colour.
+void ScreenScaleTest::focusFrameAtScreenRatio()
+{
+    StartedProgram program;
+    QVERIFY(program.choose("mnuStart"));
+    ChildForm* form = program.form("Form1");
+    QVERIFY(form);
+    auto* hydrogen = control<ImageCell>(form, "Image1(1)");
+    QTRY_COMPARE(form->focusWidget(), hydrogen);
+    hydrogen->setFocus();
+    QTRY_VERIFY(hydrogen->hasFocus());
+    const QImage shown = shownOnScreen(hydrogen);
+    const int band = ImageCell::focusBandPixels(m_ratio);
+    const QRgb frame = ImageCell::focusColour().rgb();
+    const int middle = shown.width() / 2;
+    for (int depth = 0; depth <= band; ++depth) {
+        for (const QPoint& p : {QPoint(middle, depth), QPoint(depth, middle)}) {
+            QVERIFY2((shown.pixel(p) == frame) == (depth < band),
+                     qPrintable(QStringLiteral("at %1,%2").arg(p.x()).arg(p.y())));
+        }
+    }
+}
+
+// What the window draws of its own cells: small text in whole pixels at scale 1, smoothed
+// at any higher scale.
+void ScreenScaleTest::cellTextSmoothedAboveScaleOne_data()
+{
+    QTest::addColumn<QString>("scene");
+    QTest::addColumn<int>("band");
+
+    QTest::newRow("lanthanoid marker, its range") << "lanthanoid marker" << 0;
+    QTest::newRow("actinoid marker, its range") << "actinoid marker" << 0;
+    QTest::newRow("placeholder cell, its number") << "placeholder cell" << 0;
+    QTest::newRow("placeholder cell, its mass") << "placeholder cell" << 2;
+}
+
+void ScreenScaleTest::cellTextSmoothedAboveScaleOne()
+{
+    QFETCH(QString, scene);
+    QFETCH(int, band);
+    StartedProgram program(
+        [](const test::InstallFolder& folder) { folder.write("elements2.dat", QByteArray()); });
+    QWidget* picture = open(program, ::scene(scene));
+    QVERIFY(picture);
+    const QRect strip =
+        scene.endsWith("marker")
+            ? markerBands(QStringLiteral("57-70"), QStringLiteral("*"))[band].strip()
+            : CellFace().bands()[band].strip();
+    const QImage shown = shownOnScreen(picture);
+    QSet<QRgb> shades;
+    for (int y = qCeil(strip.top() * m_ratio); y < qFloor((strip.bottom() + 1) * m_ratio); ++y) {
+        for (int x = qCeil(strip.left() * m_ratio); x < qFloor((strip.right() + 1) * m_ratio); ++x)
+            shades.insert(shown.pixel(x, y));
+    }
+    if (m_ratio > 1)
+        QVERIFY2(shades.size() > 3, qPrintable(QStringLiteral("%1 shades").arg(shades.size())));
+    else
+        QCOMPARE(shades.size(), 2);
 }
 
 void ScreenScaleTest::maximizedWindowsScrollToAllTheyShow_data()
