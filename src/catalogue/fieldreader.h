@@ -14,7 +14,8 @@ namespace ionora {
 class FieldReader {
 public:
     // Finds and reads the file (see readDataFile); a missing or unreadable file is a
-    // run-time error.
+    // run-time error, and so is one larger than any such file (each data file has its
+    // limit, fitted to the records it may hold), unread.
     explicit FieldReader(const QString& path);
 
     // True when nothing but blank lines is left: a file saved with empty lines after

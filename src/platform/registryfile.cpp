@@ -204,7 +204,7 @@ bool RegistryFile::readLine(const QString& line, Key& current)
         });
         if (!knownRoot || parts.contains(QString()))
             return false;
-        current = keyFor(name);
+        current = keyFor(parts);
         return true;
     }
 
@@ -236,17 +236,27 @@ bool RegistryFile::readLine(const QString& line, Key& current)
     return true;
 }
 
-RegistryBackend::Key RegistryFile::keyFor(const QString& fullName)
+std::optional<RegistryBackend::Key> RegistryFile::child(Key parent, const QString& name) const
 {
-    const auto found = m_index.constFind(folded(fullName));
-    if (found != m_index.constEnd())
-        return found.value();
-    const qsizetype separator = fullName.lastIndexOf(u'\\');
-    if (separator > 0)
-        keyFor(fullName.left(separator));
-    const Key key = static_cast<Key>(m_keys.size());
-    m_keys.append(KeyData{fullName, {}});
-    m_index.insert(folded(fullName), key);
+    const auto found = m_children.constFind({parent, folded(name)});
+    if (found == m_children.constEnd())
+        return std::nullopt;
+    return found.value();
+}
+
+RegistryBackend::Key RegistryFile::keyFor(const QStringList& parts)
+{
+    Key key = NoKey;
+    for (const QString& part : parts) {
+        if (const std::optional<Key> found = child(key, part)) {
+            key = *found;
+            continue;
+        }
+        const Key made = static_cast<Key>(m_keys.size());
+        m_keys.append(KeyData{part, key, {}});
+        m_children.insert({key, folded(part)}, made);
+        key = made;
+    }
     return key;
 }
 
@@ -256,12 +266,19 @@ std::optional<RegistryBackend::Key> RegistryFile::openKey(quint32 root, const QS
                                  [root](const Root& r) { return r.handle == root; });
     if (it == roots.cend())
         return std::nullopt;
-    const QString fullName =
-        path.isEmpty() ? QString(it->name) : QString(it->name) + QLatin1Char('\\') + path;
-    const auto found = m_index.constFind(folded(fullName));
-    if (found == m_index.constEnd())
-        return std::nullopt;
-    return found.value();
+    std::optional<Key> key = child(NoKey, QString(it->name));
+    if (path.isEmpty())
+        return key;
+    for (qsizetype from = 0; key;) {
+        qsizetype separator = path.indexOf(u'\\', from);
+        if (separator < 0)
+            separator = path.size();
+        key = child(*key, path.sliced(from, separator - from));
+        if (separator == path.size())
+            break;
+        from = separator + 1;
+    }
+    return key;
 }
 
 RegistryBackend::QueryStatus RegistryFile::queryValue(Key key, const QString& name,
@@ -282,9 +299,11 @@ void RegistryFile::closeKey(Key) {}
 
 QStringList RegistryFile::keyNames() const
 {
+    // A parent always comes before its children.
     QStringList names;
     for (const KeyData& key : m_keys)
-        names.append(key.name);
+        names.append(key.parent == NoKey ? key.name
+                                         : names[key.parent] + QLatin1Char('\\') + key.name);
     return names;
 }
 

@@ -4,6 +4,7 @@
 
 #include <QHash>
 #include <QList>
+#include <utility>
 
 namespace ionora {
 
@@ -45,20 +46,26 @@ public:
     const QList<int>& skippedLines() const { return m_skippedLines; }
 
 private:
+    // One key of the tree: its own name below its parent, as first written. A key's
+    // full name is never stored, so a key thousands of levels deep costs no more than
+    // its line.
     struct KeyData {
         QString name;
+        Key parent;
         QHash<QString, Value> values; // by case-folded value name
     };
 
     static constexpr int NoKey = -1;
 
-    // The key's index, created with its ancestors when new.
-    Key keyFor(const QString& fullName);
+    // The child of parent (NoKey for a root) named name, whatever its letter case.
+    std::optional<Key> child(Key parent, const QString& name) const;
+    // The key named by the parts of its full name, created with its ancestors when new.
+    Key keyFor(const QStringList& parts);
     // Reads one line (hex continuations joined); false when it cannot be read.
     bool readLine(const QString& line, Key& current);
 
     QList<KeyData> m_keys;
-    QHash<QString, Key> m_index; // by case-folded full name
+    QHash<std::pair<Key, QString>, Key> m_children; // by parent and case-folded name
     QList<int> m_skippedLines;
 };
 
