@@ -40,6 +40,16 @@ static void BM_RegistryDeepKeyLookup(benchmark::State& state)
 }
 BENCHMARK(BM_RegistryDeepKeyLookup)->Unit(benchmark::kMillisecond);
 
+// The same file parsed alone, without the file read and the lookup: what the lookup
+// adds is the difference to BM_RegistryDeepKeyLookup.
+static void BM_RegistryDeepKeyParse(benchmark::State& state)
+{
+    const QByteArray file = deepKeyHead + QByteArray("\\k").repeated(deepKeyLevels) + deepKeyTail;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(ionora::RegistryFile::parse(file));
+}
+BENCHMARK(BM_RegistryDeepKeyParse)->Unit(benchmark::kMillisecond);
+
 namespace {
 
 // Runs the reading over a sparse file of 30 GB in place of the named file (a few

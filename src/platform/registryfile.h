@@ -4,7 +4,6 @@
 
 #include <QHash>
 #include <QList>
-#include <utility>
 
 namespace ionora {
 
@@ -51,21 +50,28 @@ private:
     // its line.
     struct KeyData {
         QString name;
+        QString foldedName;
         Key parent;
+        Key sameSlot; // the key met before this one in its slot of m_children
         QHash<QString, Value> values; // by case-folded value name
     };
 
     static constexpr int NoKey = -1;
 
+    // The slot of m_children for a key by its parent and its case-folded name.
+    static quint64 slotOf(Key parent, const QString& foldedName);
     // The child of parent (NoKey for a root) named name, whatever its letter case.
     std::optional<Key> child(Key parent, const QString& name) const;
-    // The key named by the parts of its full name, created with its ancestors when new.
-    Key keyFor(const QStringList& parts);
+    // The key of the full name (every part of it a name), created with its ancestors
+    // when new.
+    Key keyFor(QStringView fullName);
     // Reads one line (hex continuations joined); false when it cannot be read.
     bool readLine(const QString& line, Key& current);
 
     QList<KeyData> m_keys;
-    QHash<std::pair<Key, QString>, Key> m_children; // by parent and case-folded name
+    // The last key made in each slot (slotOf); the others of the slot follow sameSlot.
+    // Looking a key up compares numbers, and a name only where the numbers match.
+    QHash<quint64, Key> m_children;
     QList<int> m_skippedLines;
 };
 
