@@ -129,7 +129,7 @@ QString findDataFile(const QString& path)
 
 namespace {
 
-[[noreturn]] void tooLarge(const QString& path, const SizeLimit& limit)
+[[noreturn]] void tooLarge(const QString& path, const ReadLimit& limit)
 {
     cannotRead(path, limit.source.isEmpty()
                          ? QStringLiteral("larger than %1 bytes").arg(limit.bytes)
@@ -158,8 +158,8 @@ QByteArray head(int fd, qsizetype size, const QString& path)
 }
 
 DataFile readLimited(const QString& path,
-                     const std::function<SizeLimit(QByteArrayView head)>* limitFromHead,
-                     SizeLimit limit)
+                     const std::function<ReadLimit(QByteArrayView head)>* limitFromHead,
+                     ReadLimit limit)
 {
     DataFile file{findDataFile(path), {}};
     // Opened without waiting: a named pipe would otherwise wait for a writer that never
@@ -212,11 +212,11 @@ DataFile readLimited(const QString& path,
 
 DataFile readDataFile(const QString& path, qint64 limit)
 {
-    return readLimited(path, nullptr, SizeLimit{limit, {}});
+    return readLimited(path, nullptr, ReadLimit{limit, {}});
 }
 
 DataFile readDataFile(const QString& path,
-                      const std::function<SizeLimit(QByteArrayView head)>& limitFromHead)
+                      const std::function<ReadLimit(QByteArrayView head)>& limitFromHead)
 {
     return readLimited(path, &limitFromHead, {});
 }

@@ -29,12 +29,13 @@ struct DataFile {
 // Reads the whole of a data file or picture found by findDataFile. A missing file is
 // "File not found"; anything but a regular file (a folder, a named pipe, a device) or a
 // file that cannot be read is "Cannot read file", at once and without waiting on it.
-// With a limit, a file of more bytes than that is "Cannot read file" unread; one that
-// grows past the limit while it is read is refused after one byte beyond it.
-DataFile readDataFile(const QString& path, qint64 limit = -1);
+// Every file the program reads has a limit fitted to what it holds (-1 for none): a
+// file of more bytes than that is "Cannot read file" unread; one that grows past the
+// limit while it is read is refused after one byte beyond it.
+DataFile readDataFile(const QString& path, qint64 limit);
 
 // The most bytes a file may take, and what sets that size ("its headers describe").
-struct SizeLimit {
+struct ReadLimit {
     qint64 bytes = -1;
     QString source;
 };
@@ -46,6 +47,6 @@ inline constexpr qsizetype HeadBytes = 4096;
 // all of a shorter file), as a picture's from the size its headers give. Over the limit
 // it is "Cannot read file" with the limit and its source, unread beyond its head.
 DataFile readDataFile(const QString& path,
-                      const std::function<SizeLimit(QByteArrayView head)>& limitFromHead);
+                      const std::function<ReadLimit(QByteArrayView head)>& limitFromHead);
 
 } // namespace ionora

@@ -99,7 +99,7 @@ constexpr qint64 PictureBytes = 64 * 1024 * 1024;
 constexpr qint64 BmpTrailerBytes = 64 * 1024;
 
 // A picture file's limit, from the size its own headers give where they give one.
-SizeLimit pictureLimit(QByteArrayView head)
+ReadLimit pictureLimit(QByteArrayView head)
 {
     if (head.startsWith("BM")) {
         const qint64 needed = bmpBytesNeeded(head);
