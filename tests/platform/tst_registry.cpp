@@ -276,12 +276,15 @@ void RegistryTest::deepKeyTakesLinearMemory()
     std::optional<RegistryFile> deep;
     const qint64 shallowBytes = heldAfterParsing(1000, shallow);
     const qint64 deepBytes = heldAfterParsing(4000, deep);
-    if (shallowBytes <= 0)
-        QSKIP("this allocator does not count what it holds");
-    QVERIFY2(deepBytes < 6 * shallowBytes,
-             qPrintable(QStringLiteral("1000 levels: %1 bytes, 4000 levels: %2 bytes")
-                            .arg(shallowBytes)
-                            .arg(deepBytes)));
+    // A sanitizer's allocator keeps its own books, which the C library does not see:
+    // a thousand keys take far more than 16 bytes each wherever they are counted.
+    const bool counted = shallowBytes > 16 * 1000;
+    if (counted) {
+        QVERIFY2(deepBytes < 6 * shallowBytes,
+                 qPrintable(QStringLiteral("1000 levels: %1 bytes, 4000 levels: %2 bytes")
+                                .arg(shallowBytes)
+                                .arg(deepBytes)));
+    }
 
     QCOMPARE(deep->keyNames().size(), 4001);
     QCOMPARE(deep->keyNames().last().size(), qsizetype(18 + 2 * 4000));
@@ -293,6 +296,8 @@ void RegistryTest::deepKeyTakesLinearMemory()
     QVERIFY(!deep->openKey(HKEY_LOCAL_MACHINE, QStringLiteral("\\k").repeated(4001).sliced(1)));
     QVERIFY(!deep->openKey(HKEY_LOCAL_MACHINE, QStringLiteral("k\\\\k")));
     QVERIFY(!deep->openKey(HKEY_LOCAL_MACHINE, QStringLiteral("k\\")));
+    if (!counted)
+        QSKIP("this allocator's use is not counted by the C library; the keys were read");
 }
 
 // What a lookup of "PATH" gives, starting from KeyVal holding "as passed".
