@@ -346,6 +346,32 @@ found=$(compare -metric AE -subimage-search "$work/changed.png" "$teacher/ionora
   null: 2>&1 || true)
 [[ $found == "0 "* ]] || fail "the new ion's picture is not where the screen changed: $found"
 
+# ---- A teacher's copy made of links into the installed folder
+# `ln -s /usr/lib/ionora/* copy/` links every entry, the picture folders included.
+# Regenerated, the copy gets files and folders of its own where it is written; the
+# installed package stays as dpkg installed it, and a picture a teacher put into the
+# installed Store folder is still there.
+teacher_linked_copy() {
+  local copy=$work/linked-copy own=/usr/lib/ionora/Store/TeacherOwn.bmp
+  cp /usr/lib/ionora/Store/C11.bmp "$own"
+  mkdir "$copy"
+  ln -s /usr/lib/ionora/* "$copy/"
+  [[ -L $copy/Store && -L $copy/Pictures ]] || fail "the linked copy has no linked picture folders"
+  ionora-datagen /usr/share/ionora "$copy" 2> "$work/linked-datagen.log" ||
+    fail "ionora-datagen refused the linked copy: $(cat "$work/linked-datagen.log")"
+  # The administrator's "yes" above is the only change dpkg may list: a conffile's.
+  dpkg --verify ionora 2>&1 | grep -v ' c /etc/ionora/agree.dat$' > "$work/verify.log" || true
+  [[ ! -s $work/verify.log ]] ||
+    fail "the linked copy's run changed the installed package: $(cat "$work/verify.log")"
+  [[ -f $own ]] || fail "the teacher's own picture in the installed Store folder was deleted"
+  cmp -s "$own" /usr/lib/ionora/Store/C11.bmp || fail "the teacher's own picture was changed"
+  [[ -d $copy/Store && ! -L $copy/Store && -f $copy/Store/C11.bmp ]] ||
+    fail "the linked copy has no Store folder of its own"
+  [[ ! -L $copy/productsA.dat ]] || fail "the linked copy's productsA.dat is still a link"
+  rm -f "$own"
+}
+teacher_linked_copy
+
 # ---- The purge leaves nothing behind
 [[ $(id -u) -eq 0 ]] && case_interrupted_acceptance_before_purge
 installed=$(dpkg -L ionora)

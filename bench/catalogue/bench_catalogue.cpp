@@ -61,8 +61,8 @@ static void BM_FindProductName_last(benchmark::State& state)
 }
 BENCHMARK(BM_FindProductName_last)->Unit(benchmark::kMicrosecond);
 
-// An oversized products file: the load must reach the capacity and refuse the file in
-// time that does not grow with what lies beyond it.
+// An oversized products file: the load must refuse the file in time that does not grow
+// with what lies beyond its limit. A file of 10 MB is refused by its size, unread.
 static void loadOversizedProducts(benchmark::State& state, const QByteArray& products)
 {
     const ionora::test::InstallFolder folder(ionora::test::InstallFolder::Content::Empty);
@@ -82,7 +82,7 @@ static void loadOversizedProducts(benchmark::State& state, const QByteArray& pro
 
 static constexpr qsizetype tenMegabytes = 10 * 1024 * 1024;
 
-// 10 MB of records, refused at the 501st.
+// 10 MB of records.
 static void BM_LoadProducts_10MBOfRecords(benchmark::State& state)
 {
     QByteArray products;

@@ -17,11 +17,41 @@ bool isLineEnd(char c)
     return c == '\r' || c == '\n';
 }
 
+// The files read field by field, and the most bytes each may take: every record its
+// table holds, with fields hundreds of times longer than any real one. A file larger
+// than that is no such file, and reading it whole would only keep the student waiting.
+struct FileLimit {
+    QLatin1StringView name;
+    qint64 bytes;
+};
+constexpr qint64 KiB = 1024;
+constexpr FileLimit fileLimits[] = {
+    {QLatin1StringView("productsA.dat"), 1024 * KiB}, // 500 records of a key and a name
+    {QLatin1StringView("elementsA.txt"), 256 * KiB},  // 200 codes
+    {QLatin1StringView("elementsB.txt"), 256 * KiB},  // 200 codes
+    {QLatin1StringView("elements.dat"), 1024 * KiB},  // the elements' records, four fields each
+    {QLatin1StringView("elements2.dat"), 1024 * KiB},
+    {QLatin1StringView("license.txt"), 1024 * KiB},   // the terms of use, a few pages
+    {QLatin1StringView("agree.dat"), 64 * KiB},       // "yes" or "no"
+};
+// Any other file read field by field.
+constexpr qint64 otherFileBytes = 1024 * KiB;
+
+qint64 limitFor(const QString& path)
+{
+    const QString name = path.sliced(path.lastIndexOf(QLatin1Char('/')) + 1);
+    for (const FileLimit& file : fileLimits) {
+        if (name.compare(file.name, Qt::CaseInsensitive) == 0)
+            return file.bytes;
+    }
+    return otherFileBytes;
+}
+
 } // namespace
 
 FieldReader::FieldReader(const QString& path)
 {
-    DataFile file = readDataFile(path);
+    DataFile file = readDataFile(path, limitFor(path));
     *this = FieldReader(std::move(file.path), std::move(file.bytes));
 }
 

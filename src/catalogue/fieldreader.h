@@ -14,7 +14,8 @@ namespace ionora {
 class FieldReader {
 public:
     // Finds and reads the file (see readDataFile); a missing or unreadable file is a
-    // run-time error.
+    // run-time error, and so is one larger than any such file (each data file has its
+    // limit, fitted to the records it may hold), unread.
     explicit FieldReader(const QString& path);
     // Reads bytes already in hand; path names them in a failure.
     FieldReader(QString path, QByteArray bytes);

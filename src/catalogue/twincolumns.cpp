@@ -4,24 +4,61 @@
 #include "platform/runtimeerror.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace ionora {
 
 namespace {
 
-// The fields of one line of a tab-separated twin, without its line end.
-QList<QByteArrayView> fields(QByteArrayView line)
+// The most bytes a text twin may take. The generated ones take a few kilobytes; a twin
+// larger than this is not one, and reading it would only keep the window waiting.
+constexpr qint64 TwinBytes = 4 * 1024 * 1024;
+
+// Calls next(field) for each field of one line of a tab-separated twin, without its
+// line end, for as long as it returns true.
+template <typename Next> void eachField(QByteArrayView line, Next next)
 {
     if (line.endsWith('\r'))
         line.chop(1);
-    QList<QByteArrayView> cells;
-    qsizetype from = 0;
-    for (qsizetype tab = line.indexOf('\t'); tab >= 0; tab = line.indexOf('\t', from)) {
-        cells.append(line.sliced(from, tab - from));
+    for (qsizetype from = 0; from <= line.size();) {
+        qsizetype tab = line.indexOf('\t', from);
+        if (tab < 0)
+            tab = line.size();
+        if (!next(line.sliced(from, tab - from)))
+            return;
         from = tab + 1;
     }
-    cells.append(line.sliced(from));
+}
+
+// The first count fields of a line, fewer when it has fewer: a line of a million tabs
+// is not split beyond the columns asked for.
+QList<QByteArrayView> fields(QByteArrayView line, qsizetype count)
+{
+    QList<QByteArrayView> cells;
+    eachField(line, [&](QByteArrayView cell) {
+        cells.append(cell);
+        return cells.size() < count;
+    });
     return cells;
+}
+
+// The column of each wanted name in the header line (its first column where a name
+// stands twice); nothing when a name is missing.
+std::optional<QList<qsizetype>> columnsOf(QByteArrayView header,
+                                          const QList<QByteArrayView>& wanted)
+{
+    QList<qsizetype> at(wanted.size(), -1);
+    qsizetype column = 0;
+    eachField(header, [&](QByteArrayView name) {
+        const qsizetype found = wanted.indexOf(name);
+        if (found >= 0 && at[found] < 0)
+            at[found] = column;
+        ++column;
+        return true;
+    });
+    if (at.contains(-1))
+        return std::nullopt;
+    return at;
 }
 
 } // namespace
@@ -31,9 +68,11 @@ void readTwinColumns(const QString& path, const QList<QByteArrayView>& wanted,
 {
     if (wanted.isEmpty())
         return;
+    // A twin that is too large to be one only leaves the plain texts, as an unreadable
+    // one does.
     QByteArray bytes;
     try {
-        bytes = readDataFile(path).bytes;
+        bytes = readDataFile(path, TwinBytes).bytes;
     } catch (const RuntimeError&) {
         return;
     }
@@ -48,22 +87,18 @@ void readTwinColumns(const QString& path, const QList<QByteArrayView>& wanted,
         return line;
     };
 
-    const QList<QByteArrayView> header = fields(nextLine());
-    QList<qsizetype> at;
-    for (QByteArrayView name : wanted) {
-        const qsizetype column = header.indexOf(name);
-        if (column < 0)
-            return;
-        at.append(column);
-    }
-    const qsizetype needed = *std::max_element(at.cbegin(), at.cend()) + 1;
-    QStringList row(at.size());
+    const std::optional<QList<qsizetype>> at = columnsOf(nextLine(), wanted);
+    if (!at)
+        return;
+    // The columns may stand in any order: a row needs every column up to the last.
+    const qsizetype needed = *std::max_element(at->cbegin(), at->cend()) + 1;
+    QStringList row(at->size());
     while (lineStart < text.size()) {
-        const QList<QByteArrayView> cells = fields(nextLine());
-        if (cells.size() < needed || cells[at[0]].isEmpty())
+        const QList<QByteArrayView> cells = fields(nextLine(), needed);
+        if (cells.size() < needed || cells[at->at(0)].isEmpty())
             continue;
-        for (qsizetype i = 0; i < at.size(); ++i)
-            row[i] = QString::fromUtf8(cells[at[i]]);
+        for (qsizetype i = 0; i < at->size(); ++i)
+            row[i] = QString::fromUtf8(cells[at->at(i)]);
         take(row);
     }
 }

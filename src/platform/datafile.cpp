@@ -98,6 +98,9 @@ std::optional<QString> findByCase(const QString& path)
         if (!found || !isFolder(*found))
             return std::nullopt;
         folder = std::move(*found);
+        // In a folder found in other letter case, the name as written is simply there.
+        if (statOf(folder + QLatin1Char('/') + name))
+            return folder + QLatin1Char('/') + name;
     }
     const QStringList names = namesLike(folder, name);
     // The name as written, there yet not found, is a link to nothing: it is the one meant.
@@ -132,7 +135,39 @@ QString findDataFile(const QString& path)
     return findByCase(path).value_or(path);
 }
 
-DataFile readDataFile(const QString& path, qint64 limit)
+namespace {
+
+[[noreturn]] void tooLarge(const QString& path, const ReadLimit& limit)
+{
+    cannotRead(path, limit.source.isEmpty()
+                         ? QStringLiteral("larger than %1 bytes").arg(limit.bytes)
+                         : QStringLiteral("larger than the %1 bytes %2")
+                               .arg(limit.bytes)
+                               .arg(limit.source));
+}
+
+// Up to size bytes from the start of the open file, without moving its offset.
+QByteArray head(int fd, qsizetype size, const QString& path)
+{
+    QByteArray bytes(size, Qt::Uninitialized);
+    qsizetype got = 0;
+    while (got < size) {
+        const ssize_t read = ::pread(fd, bytes.data() + got, size - got, got);
+        if (read < 0 && errno == EINTR)
+            continue;
+        if (read < 0)
+            cannotRead(path, qt_error_string(errno));
+        if (read == 0)
+            break;
+        got += read;
+    }
+    bytes.truncate(got);
+    return bytes;
+}
+
+DataFile readLimited(const QString& path,
+                     const std::function<ReadLimit(QByteArrayView head)>* limitFromHead,
+                     ReadLimit limit)
 {
     DataFile file{findDataFile(path), {}};
     // Opened without waiting: a named pipe would otherwise wait for a writer that never
@@ -152,16 +187,20 @@ DataFile readDataFile(const QString& path, qint64 limit)
         cannotRead(file.path, qt_error_string(errno));
     if (!S_ISREG(status.st_mode))
         cannotRead(file.path, notRegular(status.st_mode));
-    if (limit >= 0 && status.st_size > limit)
-        cannotRead(file.path, QStringLiteral("larger than %1 bytes").arg(limit));
+    if (limitFromHead)
+        limit = (*limitFromHead)(head(fd, qMin<qint64>(status.st_size, HeadBytes), file.path));
+    if (limit.bytes >= 0 && status.st_size > limit.bytes)
+        tooLarge(file.path, limit);
 
-    const qint64 most = limit >= 0 ? limit : std::numeric_limits<qsizetype>::max() - 1;
+    // The size said is only a first guess: a file may grow or shrink while it is read.
+    const qint64 most =
+        limit.bytes >= 0 ? limit.bytes : std::numeric_limits<qsizetype>::max() - 1;
     file.bytes.resize(qMin<qint64>(status.st_size, most) + 1);
     qsizetype size = 0;
     for (;;) {
         if (size == file.bytes.size()) {
             if (size > most)
-                cannotRead(file.path, QStringLiteral("larger than %1 bytes").arg(limit));
+                tooLarge(file.path, limit);
             file.bytes.resize(qMin<qint64>(size * 2, most + 1));
         }
         const ssize_t got = ::read(fd, file.bytes.data() + size, file.bytes.size() - size);
@@ -174,9 +213,22 @@ DataFile readDataFile(const QString& path, qint64 limit)
         size += got;
     }
     if (size > most)
-        cannotRead(file.path, QStringLiteral("larger than %1 bytes").arg(limit));
+        tooLarge(file.path, limit);
     file.bytes.truncate(size);
     return file;
+}
+
+} // namespace
+
+DataFile readDataFile(const QString& path, qint64 limit)
+{
+    return readLimited(path, nullptr, ReadLimit{limit, {}});
+}
+
+DataFile readDataFile(const QString& path,
+                      const std::function<ReadLimit(QByteArrayView head)>& limitFromHead)
+{
+    return readLimited(path, &limitFromHead, {});
 }
 
 } // namespace ionora

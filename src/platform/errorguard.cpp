@@ -38,6 +38,11 @@ void ErrorReport::report(const RuntimeError& error)
         endProgram(error);
 }
 
+RuntimeError ErrorReport::outOfMemory()
+{
+    return RuntimeError(QStringLiteral("Out of memory"), QString());
+}
+
 ErrorReport::Ender ErrorReport::setEnder(Ender replacement)
 {
     return std::exchange(ender(), std::move(replacement));

@@ -3,6 +3,7 @@
 #include "runtimeerror.h"
 
 #include <functional>
+#include <new>
 #include <type_traits>
 #include <utility>
 
@@ -18,6 +19,10 @@ public:
     [[noreturn]] static void endProgram(const RuntimeError& error);
     static void report(const RuntimeError& error);
     static Ender setEnder(Ender ender);
+
+    // An allocation that failed, reported as the run-time failure it is rather than
+    // ending the program with no word.
+    static RuntimeError outOfMemory();
 };
 
 // The handler, named in a way that depends on the signal's arguments, so that a call
@@ -40,6 +45,8 @@ template <typename Handler> auto guarded(Handler handler)
                 ignoring<decltype(args)...>(handler)();
         } catch (const RuntimeError& error) {
             ErrorReport::report(error);
+        } catch (const std::bad_alloc&) {
+            ErrorReport::report(ErrorReport::outOfMemory());
         }
     };
 }
@@ -52,6 +59,9 @@ template <typename Work> bool runGuarded(Work&& work)
         return true;
     } catch (const RuntimeError& error) {
         ErrorReport::report(error);
+        return false;
+    } catch (const std::bad_alloc&) {
+        ErrorReport::report(ErrorReport::outOfMemory());
         return false;
     }
 }

@@ -12,16 +12,17 @@
 #include <QtEndian>
 #include <cstdio>
 #include <limits>
+#include <new>
 
 namespace ionora {
 
 namespace {
 
-quint32 little32(const QByteArray& bytes, qsizetype at)
+quint32 little32(QByteArrayView bytes, qsizetype at)
 {
     return qFromLittleEndian<quint32>(bytes.constData() + at);
 }
-quint16 little16(const QByteArray& bytes, qsizetype at)
+quint16 little16(QByteArrayView bytes, qsizetype at)
 {
     return qFromLittleEndian<quint16>(bytes.constData() + at);
 }
@@ -38,7 +39,7 @@ qint64 pixelsEnd(qint64 pixelsAt, qint64 rowBytes, qint64 rows)
 
 // The bytes a BMP file needs for all of its pixels, from its headers; 0 when the
 // headers themselves are not all there.
-qint64 bmpBytesNeeded(const QByteArray& bytes)
+qint64 bmpBytesNeeded(QByteArrayView bytes)
 {
     constexpr qsizetype fileHeader = 14;
     if (bytes.size() < fileHeader + 4)
@@ -92,6 +93,25 @@ QString incompleteness(const QByteArray& bytes)
     return {};
 }
 
+// The most bytes any picture file may take: a picture twice the size of a large screen
+// at 32 bits a pixel. The program's own are far smaller.
+constexpr qint64 PictureBytes = 64 * 1024 * 1024;
+// What a BMP file may hold after the pixels its headers describe (a colour profile).
+constexpr qint64 BmpTrailerBytes = 64 * 1024;
+
+// A picture file's limit, from the size its own headers give where they give one.
+ReadLimit pictureLimit(QByteArrayView head)
+{
+    if (head.startsWith("BM")) {
+        const qint64 needed = bmpBytesNeeded(head);
+        if (needed > 0 && needed <= PictureBytes)
+            return {needed + BmpTrailerBytes, QStringLiteral("its headers describe")};
+    }
+    // A picture whose headers cannot be read, or declare more than any picture may
+    // take, is refused as broken once read, if it is not too large to read at all.
+    return {PictureBytes, QStringLiteral("a picture may take")};
+}
+
 struct Picture {
     QString file; // the file read, as findDataFile found it
     QPixmap pixmap;
@@ -99,7 +119,7 @@ struct Picture {
 
 Picture readPicture(const QString& path)
 {
-    auto [file, bytes] = readDataFile(path);
+    auto [file, bytes] = readDataFile(path, pictureLimit);
     if (const QString fault = incompleteness(bytes); !fault.isEmpty())
         throw RuntimeError(QStringLiteral("Bad picture"), file, fault);
     // Naming the format spares the reader from asking every image plugin in turn,
@@ -148,6 +168,11 @@ QPixmap loadPictureForScreen(const QString& path, qreal devicePixelRatio)
         // The named picture is all the window needs: the twin only makes it sharper.
         std::fprintf(stderr, "%s: %s; %s is shown instead\n", qPrintable(applicationTitle()),
                      qPrintable(error.message()), qPrintable(QFileInfo(path).fileName()));
+        return picture;
+    } catch (const std::bad_alloc&) {
+        std::fprintf(stderr, "%s: Out of memory: %s; %s is shown instead\n",
+                     qPrintable(applicationTitle()), qPrintable(twinPath),
+                     qPrintable(QFileInfo(path).fileName()));
         return picture;
     }
 }

@@ -195,14 +195,16 @@ bool RegistryFile::readLine(const QString& line, Key& current)
         current = NoKey;
         if (!line.endsWith(u']'))
             return false;
-        const QString name = line.sliced(1, line.size() - 2);
+        const QStringView name = QStringView(line).sliced(1, line.size() - 2);
         if (name.startsWith(u'-'))
             return true; // removes a key on import; there is nothing here to remove
-        const QStringList parts = name.split(u'\\');
-        const bool knownRoot = std::any_of(roots.cbegin(), roots.cend(), [&](const Root& root) {
-            return parts.first().compare(root.name, Qt::CaseInsensitive) == 0;
+        const qsizetype rootEnd = name.indexOf(u'\\');
+        const QStringView root = rootEnd < 0 ? name : name.first(rootEnd);
+        const bool knownRoot = std::any_of(roots.cbegin(), roots.cend(), [&](const Root& known) {
+            return root.compare(known.name, Qt::CaseInsensitive) == 0;
         });
-        if (!knownRoot || parts.contains(QString()))
+        // Every part of the name has a name of its own.
+        if (!knownRoot || name.endsWith(u'\\') || name.contains(u"\\\\"))
             return false;
         current = keyFor(name);
         return true;
@@ -236,17 +238,48 @@ bool RegistryFile::readLine(const QString& line, Key& current)
     return true;
 }
 
-RegistryBackend::Key RegistryFile::keyFor(const QString& fullName)
+quint64 RegistryFile::slotOf(Key parent, const QString& foldedName)
 {
-    const auto found = m_index.constFind(folded(fullName));
-    if (found != m_index.constEnd())
-        return found.value();
-    const qsizetype separator = fullName.lastIndexOf(u'\\');
-    if (separator > 0)
-        keyFor(fullName.left(separator));
-    const Key key = static_cast<Key>(m_keys.size());
-    m_keys.append(KeyData{fullName, {}});
-    m_index.insert(folded(fullName), key);
+    return (quint64(quint32(parent)) << 32) ^ qHash(foldedName);
+}
+
+std::optional<RegistryBackend::Key> RegistryFile::child(Key parent, const QString& name) const
+{
+    const QString foldedName = folded(name);
+    for (Key key = m_children.value(slotOf(parent, foldedName), NoKey); key != NoKey;
+         key = m_keys[key].sameSlot) {
+        if (m_keys[key].parent == parent && m_keys[key].foldedName == foldedName)
+            return key;
+    }
+    return std::nullopt;
+}
+
+RegistryBackend::Key RegistryFile::keyFor(QStringView fullName)
+{
+    // Room for every part to be new, made in one step for a key of many parts.
+    const qsizetype most = m_keys.size() + fullName.count(u'\\') + 1;
+    if (most > m_keys.capacity()) {
+        m_keys.reserve(std::max(most, 2 * m_keys.capacity()));
+        m_children.reserve(m_keys.capacity());
+    }
+    Key key = NoKey;
+    for (qsizetype from = 0; from <= fullName.size();) {
+        qsizetype end = fullName.indexOf(u'\\', from);
+        if (end < 0)
+            end = fullName.size();
+        const QString part = fullName.sliced(from, end - from).toString();
+        if (const std::optional<Key> found = child(key, part)) {
+            key = *found;
+        } else {
+            const QString foldedName = folded(part);
+            const quint64 slot = slotOf(key, foldedName);
+            const Key made = static_cast<Key>(m_keys.size());
+            m_keys.append(KeyData{part, foldedName, key, m_children.value(slot, NoKey), {}});
+            m_children.insert(slot, made);
+            key = made;
+        }
+        from = end + 1;
+    }
     return key;
 }
 
@@ -256,12 +289,19 @@ std::optional<RegistryBackend::Key> RegistryFile::openKey(quint32 root, const QS
                                  [root](const Root& r) { return r.handle == root; });
     if (it == roots.cend())
         return std::nullopt;
-    const QString fullName =
-        path.isEmpty() ? QString(it->name) : QString(it->name) + QLatin1Char('\\') + path;
-    const auto found = m_index.constFind(folded(fullName));
-    if (found == m_index.constEnd())
-        return std::nullopt;
-    return found.value();
+    std::optional<Key> key = child(NoKey, QString(it->name));
+    if (path.isEmpty())
+        return key;
+    for (qsizetype from = 0; key;) {
+        qsizetype separator = path.indexOf(u'\\', from);
+        if (separator < 0)
+            separator = path.size();
+        key = child(*key, path.sliced(from, separator - from));
+        if (separator == path.size())
+            break;
+        from = separator + 1;
+    }
+    return key;
 }
 
 RegistryBackend::QueryStatus RegistryFile::queryValue(Key key, const QString& name,
@@ -282,9 +322,11 @@ void RegistryFile::closeKey(Key) {}
 
 QStringList RegistryFile::keyNames() const
 {
+    // A parent always comes before its children.
     QStringList names;
     for (const KeyData& key : m_keys)
-        names.append(key.name);
+        names.append(key.parent == NoKey ? key.name
+                                         : names[key.parent] + QLatin1Char('\\') + key.name);
     return names;
 }
 

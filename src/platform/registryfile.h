@@ -45,20 +45,33 @@ public:
     const QList<int>& skippedLines() const { return m_skippedLines; }
 
 private:
+    // One key of the tree: its own name below its parent, as first written. A key's
+    // full name is never stored, so a key thousands of levels deep costs no more than
+    // its line.
     struct KeyData {
         QString name;
+        QString foldedName;
+        Key parent;
+        Key sameSlot; // the key met before this one in its slot of m_children
         QHash<QString, Value> values; // by case-folded value name
     };
 
     static constexpr int NoKey = -1;
 
-    // The key's index, created with its ancestors when new.
-    Key keyFor(const QString& fullName);
+    // The slot of m_children for a key by its parent and its case-folded name.
+    static quint64 slotOf(Key parent, const QString& foldedName);
+    // The child of parent (NoKey for a root) named name, whatever its letter case.
+    std::optional<Key> child(Key parent, const QString& name) const;
+    // The key of the full name (every part of it a name), created with its ancestors
+    // when new.
+    Key keyFor(QStringView fullName);
     // Reads one line (hex continuations joined); false when it cannot be read.
     bool readLine(const QString& line, Key& current);
 
     QList<KeyData> m_keys;
-    QHash<QString, Key> m_index; // by case-folded full name
+    // The last key made in each slot (slotOf); the others of the slot follow sameSlot.
+    // Looking a key up compares numbers, and a name only where the numbers match.
+    QHash<quint64, Key> m_children;
     QList<int> m_skippedLines;
 };
 

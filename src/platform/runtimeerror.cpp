@@ -12,7 +12,9 @@ constexpr qsizetype quoteLimit = 60;
 
 QString compose(const QString& failure, const QString& file, const QString& detail)
 {
-    QString text = failure + QStringLiteral(": ") + shownPath(file);
+    QString text = failure;
+    if (!file.isEmpty())
+        text += QStringLiteral(": ") + shownPath(file);
     if (!detail.isEmpty())
         text += QStringLiteral(" (") + detail + QLatin1Char(')');
     return text;

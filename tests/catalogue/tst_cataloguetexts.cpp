@@ -123,6 +123,12 @@ void CatalogueTextsTest::ionTextFallsBack_data()
                                     << "cation 11";
     QTest::newRow("empty name") << Twin(ionsHeader + "11\tLi⁺\tLi\t\r\n") << "cation"
                                 << "cation 11";
+    QTest::newRow("empty formula") << Twin(ionsHeader + "11\t\tLi\tlithium\r\n") << "cation"
+                                   << "cation 11";
+    // The last column asked for stands first, and the row lacks one in the middle.
+    QTest::newRow("columns in another order, line cut short")
+        << Twin("extra\tname\tcode\tformula\tuncharged\r\nx\tlithium\t11\tLi⁺\r\n")
+        << "cation" << "cation 11";
     QTest::newRow("LF line ends, no header line break") << Twin("code\tformula\tuncharged\tname\n11\tLi⁺\tLi\tlithium") << "cation"
         << QStringLiteral("lithium ion, Li⁺");
     QTest::newRow("the first of two lines counts")
@@ -162,6 +168,10 @@ void CatalogueTextsTest::compoundTextFallsBack_data()
     QTest::newRow("present")
         << Twin(compoundsHeader + "1\t1151\t11\t51\tLiF\tlithium fluoride\r\n")
                              << "LiF";
+    QTest::newRow("the first of two lines for a key counts")
+        << Twin(compoundsHeader + "1\t1151\t11\t51\tLiF\tlithium fluoride\r\n" +
+                "2\t1151\t11\t51\tXx\txenon fluoride\r\n")
+        << "LiF";
 }
 
 void CatalogueTextsTest::compoundTextFallsBack()

@@ -16,6 +16,7 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QImage>
+#include <QMap>
 #include <QPainter>
 #include <QProcess>
 #include <QRegularExpression>
@@ -235,6 +236,7 @@ private slots:
     void commandLineRefusalLeavesFolderAlone_data();
     void commandLineRefusalLeavesFolderAlone();
     void runsAreIdenticalAndClearStalePictures();
+    void linkedCopyLeavesTheInstallAlone();
     void helpNamesEverythingItWrites();
 
     // The generated install folder
@@ -971,6 +973,56 @@ void DatagenTest::runsAreIdenticalAndClearStalePictures()
         QVERIFY2(readFile(first + "/" + file) == readFile(second + "/" + file),
                  qPrintable(file + " differs between two runs"));
     }
+}
+
+// Every file below the folder by its path, with its bytes.
+static QMap<QString, QByteArray> filesBelow(const QString& folder)
+{
+    QMap<QString, QByteArray> files;
+    for (QDirIterator it(folder, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+         it.hasNext();) {
+        const QString path = it.next();
+        files.insert(QDir(folder).relativeFilePath(path), readFile(path));
+    }
+    return files;
+}
+
+// A teacher's copy of an installed folder made with `ln -s installed/* copy/`: every
+// entry of the copy, the picture folders included, is a link into the installation.
+// A run replaces each link it would write through with a file or folder of the copy's
+// own, and leaves the installation as it was, byte for byte: its pictures, the
+// school's own changes to them, and a teacher's picture among them.
+void DatagenTest::linkedCopyLeavesTheInstallAlone()
+{
+    QTemporaryDir dir;
+    const QString installed = dir.filePath("installed");
+    const QString copy = dir.filePath("copy");
+    QCOMPARE(runGenerator(IONORA_SOURCE_DATA_DIR, installed).exitCode, 0);
+    // Files the run would write with other bytes, so that writing through shows.
+    writeFile(installed + "/logo.bmp", "the school's own logo");
+    writeFile(installed + "/Store/C11.bmp", "the school's own lithium");
+    writeFile(installed + "/productsA.dat", "1151,the school's own name\r\n");
+    writeFile(installed + "/Store/Teacher.bmp", "a teacher's own picture");
+    writeFile(installed + "/ionora", "the program, not data");
+    const QMap<QString, QByteArray> before = filesBelow(installed);
+
+    QVERIFY(QDir().mkpath(copy));
+    for (const QString& entry :
+         QDir(installed).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden))
+        QVERIFY(QFile::link(installed + "/" + entry, copy + "/" + entry));
+
+    const GeneratorRun run = runGenerator(IONORA_SOURCE_DATA_DIR, copy);
+    QVERIFY2(run.exitCode == 0, qPrintable(run.errors));
+
+    QCOMPARE(filesBelow(installed), before);
+    for (const char* name : {"Store", "Pictures", "logo.bmp", "productsA.dat"})
+        QVERIFY2(!QFileInfo(copy + "/" + name).isSymLink(), name);
+    QVERIFY(QFileInfo(copy + "/Store").isDir());
+    QCOMPARE(readFile(copy + "/Store/C11.bmp"), readFile(InstallFolder::generatedFolder() + "/Store/C11.bmp"));
+    QCOMPARE(readFile(copy + "/logo.bmp"), readFile(InstallFolder::generatedFolder() + "/logo.bmp"));
+    QVERIFY(!QFile::exists(copy + "/Store/Teacher.bmp"));
+    // What the run does not write stays a link into the installation.
+    QVERIFY(QFileInfo(copy + "/ionora").isSymLink());
 }
 
 // A teacher learns from --help what a run will replace in an install folder.

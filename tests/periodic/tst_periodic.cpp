@@ -718,10 +718,14 @@ void PeriodicTest::failures_data()
         << "Bad file name"
         << "elements2.dat"
         << "record 1";
-    QTest::addRow("stem of 10 MB")
-        << "1,a," + QByteArray(10 * 1024 * 1024, 's') + ",x\r\n" << good << "Bad file name"
+    QTest::addRow("stem of 512 KB")
+        << "1,a," + QByteArray(512 * 1024, 's') + ",x\r\n" << good << "Bad file name"
         << "elements.dat"
         << "record 1";
+    QTest::addRow("record file larger than any holds")
+        << "1,a," + QByteArray(2 * 1024 * 1024, 's') + ",x\r\n" << good << "Cannot read file"
+        << "elements.dat"
+        << "larger than";
     QTest::addRow("two pictures that differ only in letter case")
         << QByteArray("1,a,Red,x\r\n2,a,green,x\r\n") << good << "Ambiguous file name"
         << "green2.bmp"
@@ -779,8 +783,8 @@ void PeriodicTest::messagesKeepTheirOwnWords_data()
         << "1" + QByteArray(199, '9') + ",a,Red,x\r\n"
         << "Bad record: <f>/elements.dat (record 1: cell number \"1" + QString(59, '9') +
                QChar(0x2026) + "\" is not a whole number from 0 to 118)";
-    QTest::addRow("10 MB picture name: only its quote is cut")
-        << "1,a," + QByteArray(10 * 1024 * 1024, 's') + ",x\r\n"
+    QTest::addRow("512 KB picture name: only its quote is cut")
+        << "1,a," + QByteArray(512 * 1024, 's') + ",x\r\n"
         << "Bad file name: <f>/Pictures (\"" + QString(60, 's') + QChar(0x2026) +
                "\"; record 1 of <f>/elements.dat)";
 }

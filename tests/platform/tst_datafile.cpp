@@ -175,6 +175,7 @@ void DataFileTest::sizeLimit_data()
     QTest::newRow("at the limit") << 4096 << qint64(4096) << true;
     QTest::newRow("one byte over") << 4097 << qint64(4096) << false;
     QTest::newRow("far over") << 1000000 << qint64(4096) << false;
+    QTest::newRow("sparse 30 GB") << -1 << qint64(1024 * 1024) << false;
     QTest::newRow("empty file, limit 0") << 0 << qint64(0) << true;
 }
 
@@ -183,8 +184,11 @@ void DataFileTest::sizeLimit()
     QFETCH(int, size);
     QFETCH(qint64, limit);
     QFETCH(bool, read);
-    const QByteArray content(size, 'r');
+    // A negative size: a sparse file of 30 GB, made with truncate.
+    const QByteArray content(qMax(size, 0), 'r');
     writeFile(path("registry.reg"), content);
+    if (size < 0)
+        QVERIFY(QFile::resize(path("registry.reg"), 30LL * 1000 * 1000 * 1000));
     const Outcome outcome = attempt(path("registry.reg"), limit);
     QCOMPARE(outcome.failure.isEmpty(), read);
     if (read)
@@ -209,6 +213,9 @@ void DataFileTest::letterCase_data()
         << "ProductsA.DAT";
     QTest::newRow("folder in other case") << QStringList{"STORE/c11.BMP"} << "Store/C11.bmp"
                                           << "STORE/c11.BMP";
+    QTest::newRow("folder in other case, name as written")
+        << QStringList{"pictures/Fe2.bmp"} << "Pictures/Fe2.bmp"
+        << "pictures/Fe2.bmp";
     QTest::newRow("exact name wins over others")
         << QStringList{"Pictures/Fe2.bmp", "Pictures/fe2.bmp", "Pictures/FE2.BMP"}
         << "Pictures/fe2.bmp"
@@ -345,7 +352,7 @@ void DataFileTest::folderNamedInAnotherEncoding()
     QCOMPARE(otherCase.bytes, content);
 
     try {
-        readDataFile(installFolder + "/license.txt");
+        readDataFile(installFolder + "/license.txt", -1);
         QFAIL("a missing file was read");
     } catch (const RuntimeError& error) {
         QCOMPARE(error.message(), "File not found: " + m_dir->path() + "/Qu" +

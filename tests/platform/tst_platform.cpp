@@ -1,4 +1,5 @@
 #include "installfolder.h"
+#include "stderrcapture.h"
 #include "platform/codepage.h"
 #include "platform/errorguard.h"
 #include "platform/picturebox.h"
@@ -17,11 +18,13 @@
 #include <algorithm>
 #include <cstdio>
 #include <unistd.h>
+#include <new>
 #include <vector>
 
 using ionora::RandomSource;
 using ionora::RuntimeError;
 using ionora::test::InstallFolder;
+using ionora::test::StderrCapture;
 
 namespace {
 
@@ -134,39 +137,6 @@ QByteArray withThumbnail(const QByteArray& jpeg)
     return jpeg.left(2) + "\xFF\xE1" + bigEndian16(2 + exif.size()) + exif + jpeg.mid(2);
 }
 
-// Captures what is written on standard error while alive.
-class StderrCapture {
-public:
-    StderrCapture()
-    {
-        m_file.open();
-        std::fflush(stderr);
-        m_saved = dup(STDERR_FILENO);
-        dup2(m_file.handle(), STDERR_FILENO);
-    }
-    ~StderrCapture() { restore(); }
-
-    QByteArray text()
-    {
-        restore();
-        m_file.seek(0);
-        return m_file.readAll();
-    }
-
-private:
-    void restore()
-    {
-        if (m_saved < 0)
-            return;
-        std::fflush(stderr);
-        dup2(m_saved, STDERR_FILENO);
-        close(m_saved);
-        m_saved = -1;
-    }
-
-    QTemporaryFile m_file;
-    int m_saved = -1;
-};
 
 // Pearson's statistic of counts against an even spread. With k bins it averages k - 1
 // for a fair source; the bounds used here lie beyond what a fair source reaches with
@@ -195,11 +165,14 @@ private slots:
     void storePictureCutShort();
     void picturesForScreen_data();
     void picturesForScreen();
+    void twinLiesBesideTheFileFound_data();
+    void twinLiesBesideTheFileFound();
     void quotedFieldIsCapped_data();
     void quotedFieldIsCapped();
     void messageIsWhole_data();
     void messageIsWhole();
     void reportShowsMessage();
+    void allocationFailureIsReported();
 };
 
 void PlatformTest::randomValuesStayInRange_data()
@@ -285,6 +258,11 @@ void PlatformTest::pictures_data()
     QTest::newRow("BMP with a colour table") << indexed << QString();
     QTest::newRow("BMP stored top row first") << topDown(bmp) << QString();
     QTest::newRow("BMP with bytes after its pixels") << bmp + QByteArray(64, '\0') << QString();
+    // Room for a colour profile after the pixels, and no more: a file larger than its
+    // headers allow is refused unread.
+    QTest::newRow("BMP with 64 KB after its pixels") << bmp + QByteArray(65536, '\0') << QString();
+    QTest::newRow("BMP larger than its headers allow")
+        << bmp + QByteArray(65537, '\0') << "Cannot read file";
     QTest::newRow("JPEG") << jpeg << QString();
     QTest::newRow("BMP one byte short") << bmp.chopped(1) << "Bad picture";
     QTest::newRow("BMP cut to 300 bytes") << bmp.left(300) << "Bad picture";
@@ -377,6 +355,8 @@ void PlatformTest::picturesForScreen_data()
                                                             << "Bad picture";
     QTest::newRow("twin of the picture's own size is passed over") << bmp << bmp << 2.0 << "named"
                                                                    << "not twice";
+    QTest::newRow("twin of twice the width only is passed over")
+        << bmp << encoded(sampleTwin().scaled(74, 43), "BMP") << 2.0 << "named" << "not twice";
     QTest::newRow("ratio 1 does not read a broken twin")
         << bmp << twin.chopped(1) << 1.0 << "named" << QString();
     QTest::newRow("named picture missing beside a twin")
@@ -429,6 +409,48 @@ void PlatformTest::picturesForScreen()
                      line.contains(folder.filePath("picture@2x.bmp")),
                  qPrintable(line));
     }
+}
+
+// The twin lies beside the file that was found, named from that file's own name: a
+// copy in other letter case, and an install folder with a dot in its name.
+void PlatformTest::twinLiesBesideTheFileFound_data()
+{
+    QTest::addColumn<QString>("named"); // where the picture lies
+    QTest::addColumn<QString>("twin");  // where its twin lies
+    QTest::addColumn<QString>("asked"); // the name the program asks for
+
+    QTest::newRow("copy in lower case") << "Pictures/fe2.bmp" << "Pictures/fe2@2x.bmp"
+                                        << "Pictures/Fe2.bmp";
+    QTest::newRow("folder in other letter case")
+        << "pictures/Fe2.bmp" << "pictures/Fe2@2x.bmp" << "Pictures/Fe2.bmp";
+    QTest::newRow("install folder with a dot") << "ionora-1.0/Store/C11.bmp"
+                                               << "ionora-1.0/Store/C11@2x.bmp"
+                                               << "ionora-1.0/Store/C11.bmp";
+    QTest::newRow("name without extension in a folder with a dot")
+        << "ionora-1.0/logo" << "ionora-1.0/logo@2x" << "ionora-1.0/logo";
+}
+
+void PlatformTest::twinLiesBesideTheFileFound()
+{
+    QFETCH(QString, named);
+    QFETCH(QString, twin);
+    QFETCH(QString, asked);
+    InstallFolder folder(InstallFolder::Content::Empty);
+    folder.write(named, encoded(sample(), "BMP"));
+    folder.write(twin, encoded(sampleTwin(), "BMP"));
+
+    QByteArray errors;
+    QPixmap picture;
+    {
+        StderrCapture capture;
+        picture = ionora::loadPictureForScreen(folder.filePath(asked), 2);
+        errors = capture.text();
+    }
+    QCOMPARE(errors, QByteArray());
+    QCOMPARE(picture.devicePixelRatio(), 2.0);
+    QImage expected = sampleTwin();
+    expected.setDevicePixelRatio(2);
+    QCOMPARE(picture.toImage().convertToFormat(QImage::Format_RGB32), expected);
 }
 
 void PlatformTest::quotedFieldIsCapped_data()
@@ -499,6 +521,23 @@ void PlatformTest::reportShowsMessage()
     QCOMPARE(catcher.messages, QStringList{line});
     QCOMPARE(QString::fromUtf8(written), QStringLiteral("Ionora: ") + line + '\n');
     QCOMPARE(catcher.endStatus, std::optional<int>(1));
+}
+
+// An allocation that fails inside a window event or a load is the run-time failure
+// "Out of memory", reported as any other and ending the program with its status: never
+// an abort without a word.
+void PlatformTest::allocationFailureIsReported()
+{
+    ionora::test::ReportCatcher catcher;
+    StderrCapture capture;
+    ionora::guarded([] { throw std::bad_alloc(); })();
+    QCOMPARE(catcher.messages, QStringList{"Out of memory"});
+    QCOMPARE(catcher.endStatus, std::optional<int>(1));
+
+    ionora::test::ReportCatcher atStart;
+    QVERIFY(!ionora::runGuarded([] { throw std::bad_alloc(); }));
+    QCOMPARE(atStart.messages, QStringList{"Out of memory"});
+    QCOMPARE(QString::fromUtf8(capture.text()), QStringLiteral("Ionora: Out of memory\nIonora: Out of memory\n"));
 }
 
 QTEST_MAIN(PlatformTest)

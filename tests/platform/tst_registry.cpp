@@ -7,6 +7,8 @@
 #include <QStringDecoder>
 #include <QTemporaryDir>
 #include <QTest>
+#include <malloc.h>
+#include <optional>
 #include <sys/stat.h>
 
 using namespace ionora;
@@ -61,6 +63,7 @@ private slots:
     void missingOrForeignFileIsEmpty();
     void fileAtTheLimitIsRead();
     void valueThatDoesNotFitTheBuffer();
+    void deepKeyTakesLinearMemory();
 
     void getKeyValue_data();
     void getKeyValue();
@@ -251,6 +254,52 @@ void RegistryTest::valueThatDoesNotFitTheBuffer()
              RegistryBackend::QueryStatus::MoreData);
 }
 
+// A registry file holding one key of the given depth ("[HKEY_LOCAL_MACHINE\k\k\…]").
+QByteArray deepKeyFile(int depth)
+{
+    return "Windows Registry Editor Version 5.00\r\n[HKEY_LOCAL_MACHINE" +
+           QByteArray("\\k").repeated(depth) + "]\r\n\"PATH\"=\"deep\"\r\n";
+}
+
+// A key thousands of levels deep is read in memory that grows with its length, not
+// with its square: four times the depth takes about four times the memory. Every level
+// is a key of its own, found by its full name in any letter case.
+void RegistryTest::deepKeyTakesLinearMemory()
+{
+    const auto heldAfterParsing = [](int depth, std::optional<RegistryFile>& registry) {
+        const QByteArray file = deepKeyFile(depth);
+        const size_t before = mallinfo2().uordblks;
+        registry = RegistryFile::parse(file);
+        return qint64(mallinfo2().uordblks) - qint64(before);
+    };
+    std::optional<RegistryFile> shallow;
+    std::optional<RegistryFile> deep;
+    const qint64 shallowBytes = heldAfterParsing(1000, shallow);
+    const qint64 deepBytes = heldAfterParsing(4000, deep);
+    // A sanitizer's allocator keeps its own books, which the C library does not see:
+    // a thousand keys take far more than 16 bytes each wherever they are counted.
+    const bool counted = shallowBytes > 16 * 1000;
+    if (counted) {
+        QVERIFY2(deepBytes < 6 * shallowBytes,
+                 qPrintable(QStringLiteral("1000 levels: %1 bytes, 4000 levels: %2 bytes")
+                                .arg(shallowBytes)
+                                .arg(deepBytes)));
+    }
+
+    QCOMPARE(deep->keyNames().size(), 4001);
+    QCOMPARE(deep->keyNames().last().size(), qsizetype(18 + 2 * 4000));
+    QString text;
+    QVERIFY(GetKeyValue(*deep, HKEY_LOCAL_MACHINE, QStringLiteral("\\K").repeated(4000).sliced(1),
+                        QStringLiteral("PATH"), text));
+    QCOMPARE(text, QStringLiteral("deep"));
+    QVERIFY(deep->openKey(HKEY_LOCAL_MACHINE, QStringLiteral("\\k").repeated(2000).sliced(1)));
+    QVERIFY(!deep->openKey(HKEY_LOCAL_MACHINE, QStringLiteral("\\k").repeated(4001).sliced(1)));
+    QVERIFY(!deep->openKey(HKEY_LOCAL_MACHINE, QStringLiteral("k\\\\k")));
+    QVERIFY(!deep->openKey(HKEY_LOCAL_MACHINE, QStringLiteral("k\\")));
+    if (!counted)
+        QSKIP("this allocator's use is not counted by the C library; the keys were read");
+}
+
 // What a lookup of "PATH" gives, starting from KeyVal holding "as passed".
 void RegistryTest::getKeyValue_data()
 {
@@ -295,6 +344,12 @@ void RegistryTest::getKeyValue_data()
         << toolFile("\"PATH\"=\"/opt/caf\xe9/hardinfo\"")
                .replace("Windows Registry Editor Version 5.00", "REGEDIT4")
         << true << accented;
+    // The ANSI code page differs from Latin-1 at 0x80 to 0x9F: a euro sign and curly
+    // quotes in a folder's name.
+    QTest::addRow("path with a euro sign and curly quotes, REGEDIT4 in the ANSI code page")
+        << toolFile("\"PATH\"=\"/opt/\x80 \x93tools\x94/hardinfo\"")
+               .replace("Windows Registry Editor Version 5.00", "REGEDIT4")
+        << true << QStringLiteral("/opt/\u20ac \u201ctools\u201d/hardinfo");
     QTest::addRow("malformed value") << toolFile("\"PATH\"=\"/usr/bin/hardinfo") << false << "";
     QTest::addRow("empty registry") << QByteArray() << false << "";
 }

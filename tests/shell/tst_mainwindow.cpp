@@ -176,7 +176,9 @@ private slots:
     void windowWithoutMaximizeButtonStaysNormal_data();
     void windowWithoutMaximizeButtonStaysNormal();
     void builderTakesOnMaximizedState();
+    void restoredBuilderStaysRestored();
     void normalWindowOpensAtDefaultPlace();
+    void cascadePassesOverRestorePlace();
     void workAreaScrollsToChildren();
     void messageBoxHasNoIcons();
     void brokenCatalogueSaysWhere_data();
@@ -615,6 +617,47 @@ void MainWindowTest::builderTakesOnMaximizedState()
     m_main->mdiArea()->setActiveSubWindow(boxed);
     QVERIFY(boxed->isMaximized());
     QCOMPARE(m_main->windowTitle(), QStringLiteral("Ionora - [Boxed]"));
+}
+
+// A window that opens maximized but has a control box can be restored by the student,
+// and stays restored when it becomes active again beside windows in the normal state.
+void MainWindowTest::restoredBuilderStaysRestored()
+{
+    QVERIFY(choose(m_main, "xform3"));
+    QMdiSubWindow* boxed = subWindow(m_main, "Form3");
+    QVERIFY(boxed->isMaximized());
+    boxed->showNormal();
+    m_main->openChild("Form5");
+    QTRY_COMPARE(activeName(m_main), QStringLiteral("Form5"));
+
+    m_main->mdiArea()->setActiveSubWindow(boxed);
+    QTRY_COMPARE(activeName(m_main), QStringLiteral("Form3"));
+    QVERIFY(!boxed->isMaximized());
+    QCOMPARE(m_main->windowTitle(), QStringLiteral("Ionora"));
+}
+
+// A maximized window keeps the place it is restored to taken, wherever that is: a
+// window opened beside it steps over that place, not over the corner it fills.
+void MainWindowTest::cascadePassesOverRestorePlace()
+{
+    m_main->openChild("Form5");
+    QCOMPARE(subWindow(m_main, "Form5")->pos(), QPoint(0, 0));
+    m_main->openChild("Form3");
+    QMdiSubWindow* boxed = subWindow(m_main, "Form3");
+    QVERIFY(boxed->isMaximized());
+    boxed->showNormal();
+    const QPoint restorePlace = boxed->pos();
+    const int step = restorePlace.y();
+    QVERIFY(step > 0);
+    QCOMPARE(restorePlace, QPoint(step, step));
+    boxed->showMaximized();
+
+    m_main->closeChild("Form5");
+    QTRY_COMPARE(subWindow(m_main, "Form5"), nullptr);
+    m_main->openChild("Form5");
+    QCOMPARE(subWindow(m_main, "Form5")->pos(), QPoint(0, 0));
+    m_main->openChild("frmAbout");
+    QCOMPARE(subWindow(m_main, "frmAbout")->pos(), QPoint(2 * step, 2 * step));
 }
 
 // A window in the normal state with no place of its own opens at the platform's

@@ -30,15 +30,25 @@ QString ownFile(const QString& path)
     return path;
 }
 
+// The folder at path, made a real one. A link in its place is replaced by a new folder
+// rather than written into: a teacher's copy made with `ln -s` of every entry of an
+// installed folder has Store and Pictures pointing at the installed pictures, which a
+// run must neither rewrite nor clear of what a teacher put there.
+void ownFolder(const QString& path)
+{
+    if (QFileInfo(path).isSymLink() && !QFile::remove(path))
+        refuseWrite(path, QStringLiteral("the link in its place cannot be removed"));
+    if (!QDir().mkpath(path))
+        refuseWrite(path, QStringLiteral("the folder cannot be made"));
+}
+
 } // namespace
 
 InstallWriter::InstallWriter(QString folder)
     : m_folder(std::move(folder))
 {
-    for (const QString& folder : pictureFolders) {
-        if (!QDir().mkpath(path(folder)))
-            refuseWrite(path(folder), QStringLiteral("the folder cannot be made"));
-    }
+    for (const QString& folder : pictureFolders)
+        ownFolder(path(folder));
 }
 
 QString InstallWriter::path(const QString& name) const
