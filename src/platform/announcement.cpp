@@ -82,9 +82,20 @@ void announce(QWidget* origin, const QString& text)
 
 QString spokenTogether(const QStringList& parts)
 {
-    QStringList said = parts;
-    said.removeAll(QString());
-    return said.join(QStringLiteral(", "));
+    QString said;
+    for (const QString& part : parts) {
+        if (part.isEmpty())
+            continue;
+        if (!said.isEmpty()) {
+            // A verdict ends its own sentence; a comma after its full stop would be
+            // read as a second pause.
+            const QChar last = said.back();
+            said += (last == u'.' || last == u'!' || last == u'?') ? QStringLiteral(" ")
+                                                                  : QStringLiteral(", ");
+        }
+        said += part;
+    }
+    return said;
 }
 
 } // namespace ionora

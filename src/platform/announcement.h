@@ -17,7 +17,8 @@ namespace ionora {
 void announce(QWidget* origin, const QString& text);
 
 // What is shown, said in one breath: the parts that are not empty, with a comma
-// between them ("NaF, sodium fluoride").
+// between them ("NaF, sodium fluoride"), or only a blank after a part that ends its
+// own sentence (a verdict).
 QString spokenTogether(const QStringList& parts);
 
 } // namespace ionora

@@ -1328,7 +1328,9 @@ void BuilderTest::typedAnswers()
     // A screen reader is told the verdict first, then the compound.
     auto* notice = s.main()->QObject::findChild<QWidget*>("ionoraResult");
     QVERIFY(notice);
-    QCOMPARE(notice->accessibleName(), shown + ", " + tables.texts.compound(cation + partner) +
+    // The verdict ends its own sentence, so only a blank follows it.
+    QVERIFY(shown.endsWith(u'.'));
+    QCOMPARE(notice->accessibleName(), shown + " " + tables.texts.compound(cation + partner) +
                                            ", " + control<QLabel>(form, "Label1")->text());
     // What was typed stays for another try.
     QCOMPARE(formulaBox->text(), formula);

@@ -744,9 +744,12 @@ void TestTestWindow::typedAnswers()
     // A screen reader is told the verdict and the score first, then the compound.
     auto* notice = rig.main()->QObject::findChild<QWidget*>(QStringLiteral("ionoraResult"));
     QVERIFY(notice);
+    // The verdict ends its own sentence, so only a blank follows it.
+    QVERIFY(verdict.text.endsWith(u'.'));
     QCOMPARE(notice->accessibleName(),
-             QStringList({verdict.text, rig.score(), rig.formulaOf(entry), rig.nameOf(entry)})
-                 .join(QStringLiteral(", ")));
+             verdict.text + " " +
+                 QStringList({rig.score(), rig.formulaOf(entry), rig.nameOf(entry)})
+                     .join(QStringLiteral(", ")));
     QCOMPARE(rig.answerBox()->text(), text);
     QVERIFY(rig.catcher.messages.isEmpty());
 }
