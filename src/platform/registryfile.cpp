@@ -26,9 +26,26 @@ constexpr std::array roots{
     Root{HKEY_CURRENT_CONFIG, QLatin1StringView("HKEY_CURRENT_CONFIG")},
 };
 
+// A name folded one character at a time. The toolkit's folding of a whole string takes
+// the unit after a lone high surrogate as its pair and leaves it as it is, so a name
+// holding half a pair would match in one letter case and not in another.
 QString folded(const QString& name)
 {
-    return name.toCaseFolded();
+    QString out;
+    out.reserve(name.size());
+    for (qsizetype i = 0; i < name.size(); ++i) {
+        char32_t code = name[i].unicode();
+        if (name[i].isHighSurrogate() && i + 1 < name.size() && name[i + 1].isLowSurrogate())
+            code = QChar::surrogateToUcs4(name[i], name[++i]);
+        code = QChar::toCaseFolded(code);
+        if (QChar::requiresSurrogates(code)) {
+            out.append(QChar(QChar::highSurrogate(code)));
+            out.append(QChar(QChar::lowSurrogate(code)));
+        } else {
+            out.append(QChar(char16_t(code)));
+        }
+    }
+    return out;
 }
 
 // The registry editor exports UTF-16 with its byte-order mark (version 5.00); its older

@@ -59,6 +59,7 @@ private slots:
     void readsValues_data();
     void readsValues();
     void keysAndAncestors();
+    void keyWithALoneSurrogateOpensInAnyCase();
     void missingOrForeignFileIsEmpty_data();
     void missingOrForeignFileIsEmpty();
     void fileAtTheLimitIsRead();
@@ -193,6 +194,27 @@ void RegistryTest::keysAndAncestors()
     QCOMPARE(text, QStringLiteral("elsewhere"));
     QVERIFY(GetKeyValue(registry, HKEY_LOCAL_MACHINE, toolKey, QStringLiteral("PATH"), text));
     QCOMPARE(text, QStringLiteral("abc"));
+}
+
+// A UTF-16 file may hold half of a surrogate pair on its own; the letters after it are
+// still matched in any letter case, as everywhere else in a key's name.
+void RegistryTest::keyWithALoneSurrogateOpensInAnyCase()
+{
+    const QString text = QStringLiteral("Windows Registry Editor Version 5.00\r\n\r\n"
+                                        "[HKEY_LOCAL_MACHINE\\Mic") +
+                         QChar(0xDA63) + QStringLiteral("roso\\Tools]\r\n");
+    const QByteArray bytes =
+        QByteArray("\xff\xfe") +
+        QByteArray(reinterpret_cast<const char*>(text.utf16()), text.size() * 2);
+    RegistryFile registry = RegistryFile::parse(bytes);
+    for (const QString& spelling : {QStringLiteral("Mic") + QChar(0xDA63) + "roso\\Tools",
+                                    QStringLiteral("MIC") + QChar(0xDA63) + "ROSO\\TOOLS",
+                                    QStringLiteral("mic") + QChar(0xDA63) + "roso\\tools"}) {
+        const std::optional<RegistryBackend::Key> key =
+            registry.openKey(HKEY_LOCAL_MACHINE, spelling);
+        QVERIFY2(key.has_value(), qPrintable(spelling));
+        registry.closeKey(*key);
+    }
 }
 
 void RegistryTest::missingOrForeignFileIsEmpty_data()
