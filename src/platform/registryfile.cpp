@@ -35,8 +35,10 @@ QString folded(const QString& name)
     out.reserve(name.size());
     for (qsizetype i = 0; i < name.size(); ++i) {
         char32_t code = name[i].unicode();
-        if (name[i].isHighSurrogate() && i + 1 < name.size() && name[i + 1].isLowSurrogate())
-            code = QChar::surrogateToUcs4(name[i], name[++i]);
+        if (name[i].isHighSurrogate() && i + 1 < name.size() && name[i + 1].isLowSurrogate()) {
+            code = QChar::surrogateToUcs4(name[i], name[i + 1]);
+            ++i;
+        }
         code = QChar::toCaseFolded(code);
         if (QChar::requiresSurrogates(code)) {
             out.append(QChar(QChar::highSurrogate(code)));

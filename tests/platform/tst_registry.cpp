@@ -215,6 +215,18 @@ void RegistryTest::keyWithALoneSurrogateOpensInAnyCase()
         QVERIFY2(key.has_value(), qPrintable(spelling));
         registry.closeKey(*key);
     }
+
+    // A whole pair is one letter, folded as one: Deseret's capital and small long I.
+    const QString pair = QStringLiteral("Windows Registry Editor Version 5.00\r\n\r\n"
+                                        "[HKEY_LOCAL_MACHINE\\") +
+                         QString::fromUcs4(U"\U00010400") + QStringLiteral("ons]\r\n");
+    RegistryFile deseret = RegistryFile::parse(
+        QByteArray("\xff\xfe") +
+        QByteArray(reinterpret_cast<const char*>(pair.utf16()), pair.size() * 2));
+    const std::optional<RegistryBackend::Key> small =
+        deseret.openKey(HKEY_LOCAL_MACHINE, QString::fromUcs4(U"\U00010428") + "ONS");
+    QVERIFY(small.has_value());
+    deseret.closeKey(*small);
 }
 
 void RegistryTest::missingOrForeignFileIsEmpty_data()
