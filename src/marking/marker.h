@@ -23,6 +23,10 @@ struct Verdict {
     };
     Outcome outcome = Outcome::NotAnAnswer;
     QString text; // one or two plain sentences; a right answer's text starts with "Right"
+    // A stable identifier of the rule the verdict is about ("charges-unbalanced"), kept
+    // in stores and files in place of the sentence, so that a reworded sentence never
+    // splits a student's statistics. Empty where no rule is named.
+    QString rule;
 };
 
 // Marks typed formulas and names of the catalogue's compounds as a chemistry teacher
