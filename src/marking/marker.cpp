@@ -61,8 +61,9 @@ std::optional<std::pair<QString, QString>> Marker::ionsOfCompound(const QString&
 }
 
 Verdict Marker::mark(const QString& cationCode, const QString& anionCode, AnswerKind kind,
-                     QStringView typed) const
+                     QStringView typed, const Acceptance& acceptance) const
 {
+    Q_UNUSED(acceptance); // every form is accepted until the judges learn to narrow it
     if (typed.size() > MaxAnswerLength)
         return notAnAnswer(QStringLiteral("This answer is too long: an answer has at most %1 "
                                           "characters.")

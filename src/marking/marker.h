@@ -29,6 +29,15 @@ struct Verdict {
     QString rule;
 };
 
+// What counts as right beyond the Stock names and the formula as chemistry writes it.
+// The defaults are what every window accepts; a teacher's set may narrow them.
+struct Acceptance {
+    bool classicalNames = true;         // -ous/-ic names: "ferrous chloride"
+    bool britishSpellings = true;       // "sulphate", "aluminium"
+    bool bracketsRoundSingleIon = true; // "Li(OH)", with a note
+    bool anionOxidationNumbers = true;  // "sulfate(VI)", "nitrate(III)"
+};
+
 // Marks typed formulas and names of the catalogue's compounds as a chemistry teacher
 // would. It knows nothing of windows: it is fed from the text twins the generator
 // writes into the install folder (ions.tsv with each ion's charge and whether its metal
@@ -49,7 +58,7 @@ public:
     // Marks what was typed for the compound of these two ions. An answer longer than
     // MaxAnswerLength is refused as not an answer without being looked at further.
     Verdict mark(const QString& cationCode, const QString& anionCode, AnswerKind kind,
-                 QStringView typed) const;
+                 QStringView typed, const Acceptance& acceptance = {}) const;
 
     static constexpr qsizetype MaxAnswerLength = 200;
 

@@ -1,6 +1,7 @@
 # Arrows between the source folders point down only: platform, catalogue, then the
 # shell and the marking of typed answers (which know nothing of each other), then the
-# window subsystems (which know nothing of each other), then the program
+# student's progress (which uses marking), then the window subsystems (which know
+# nothing of each other), then the program
 # itself (app/ and main.cpp). Run with -DSOURCE_DIR=<src>; every wrong arrow is
 # listed, and any makes the run fail.
 #
@@ -9,7 +10,8 @@
 # - a subsystem's register...Windows function named outside its own folder and
 #   the program: the shell knows the windows by name only, through its registry.
 
-set(ranks platform 0 catalogue 1 shell 2 marking 2 builder 3 selftest 3 periodic 3 info 3 app 4)
+set(ranks platform 0 catalogue 1 shell 2 marking 2 progress 3 builder 4 selftest 4 periodic 4 info 4
+          practice 4 reports 4 app 5)
 
 function(rank_of folder out)
   list(FIND ranks ${folder} index)
