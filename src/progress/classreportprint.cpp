@@ -93,9 +93,9 @@ private:
     int m_lineHeight = 0;
 };
 
-const QList<int> classShares = {22, 12, 9, 13, 6, 15, 23};
+const QList<int> classShares = {20, 10, 8, 12, 6, 19, 25};
 const QList<int> ruleShares = {50, 25, 25};
-const QList<int> answerShares = {18, 14, 12, 28, 10, 18};
+const QList<int> answerShares = {19, 11, 13, 22, 14, 21};
 
 void printSummary(PageWriter& page, const ClassReport& report)
 {
@@ -146,7 +146,7 @@ void printStudent(PageWriter& page, const StudentReport& student)
     page.heading(QStringLiteral("%1 (%2)").arg(account.fullName, account.login));
     if (!student.ownerNote.isEmpty())
         page.line(student.ownerNote);
-    page.line(QStringLiteral("%1 answers, %2 right (%3%), %4 sets finished, last active %5")
+    page.line(QStringLiteral("%1 answers, %2 right (%3%), sets finished: %4, last active %5")
                   .arg(student.answers)
                   .arg(student.right)
                   .arg(student.percent())

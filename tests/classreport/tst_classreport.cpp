@@ -318,7 +318,7 @@ void ClassReportTest::printedPages()
                  qPrintable(expected + QStringLiteral(" in:\n") + summary));
     const QString ann = page(2);
     QVERIFY2(ann.contains(QStringLiteral("Ann Archer (ann)")), qPrintable(ann));
-    QVERIFY(ann.contains(QStringLiteral("5 answers, 2 right (40%), 1 sets finished")));
+    QVERIFY(ann.contains(QStringLiteral("5 answers, 2 right (40%), sets finished: 1")));
     QVERIFY(ann.indexOf(QStringLiteral("typed 5")) < ann.indexOf(QStringLiteral("typed 1")));
     QVERIFY(page(3).contains(QStringLiteral("Ben Baker (ben)")));
     const QString cat = page(4);
