@@ -9,6 +9,7 @@
 #include <QBuffer>
 #include <QCommandLineParser>
 #include <QDir>
+#include <QFileInfo>
 #include <QPdfWriter>
 #include <QTextStream>
 #include <cstdio>
@@ -48,10 +49,16 @@ QString installFolder()
     return QDir(installed).exists() ? QDir::cleanPath(installed) : folder;
 }
 
+// Replaces the file in one step; its folder must be there already.
 bool writeOut(const QString& path, const QByteArray& bytes)
 {
+    const QString absolute = QDir::current().absoluteFilePath(path);
+    if (!QFileInfo(absolute).dir().exists()) {
+        printError(QStringLiteral("%1: its folder is not there").arg(shownPath(path)));
+        return false;
+    }
     try {
-        replaceFile(QDir::current().absoluteFilePath(path), bytes, {});
+        replaceFile(absolute, bytes, {});
         return true;
     } catch (const RuntimeError& error) {
         printError(error.message());
