@@ -60,6 +60,8 @@ void MainWindow::createActions()
     addOpener(QStringLiteral("xform3"), QStringLiteral("Cation-Anions"), QStringLiteral("Form3"));
     addOpener(QStringLiteral("xform2"), QStringLiteral("Cation-Radicals"), QStringLiteral("Form2"));
     addOpener(QStringLiteral("xform7"), QStringLiteral("Test"), QStringLiteral("Form7"));
+    addOpener(QStringLiteral("xClassReport"), QStringLiteral("Class Report"),
+              QStringLiteral("frmClassReport"));
     addOpener(QStringLiteral("mnuStart"), QStringLiteral("Periodic Table"),
               QStringLiteral("Form1"));
     addOpener(QStringLiteral("mnuResources"), QStringLiteral("Resources"), QStringLiteral("Form5"));

@@ -60,6 +60,9 @@ void addPeriodicScenes(SceneList&) {}
 #ifndef IONORA_HAS_INFO_SCENES
 void addInfoScenes(SceneList&) {}
 #endif
+#ifndef IONORA_HAS_REPORT_SCENES
+void addReportScenes(SceneList&) {}
+#endif
 
 } // namespace ionora::shots
 
@@ -79,6 +82,7 @@ int main(int argc, char* argv[])
     shots::addSelfTestScenes(scenes);
     shots::addPeriodicScenes(scenes);
     shots::addInfoScenes(scenes);
+    shots::addReportScenes(scenes);
 
     int failures = 0;
     for (const shots::Scene& scene : scenes) {
