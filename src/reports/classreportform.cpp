@@ -212,6 +212,9 @@ ClassReportForm::ClassReportForm(Shell& shell)
     connect(m_class, &QTableWidget::currentCellChanged, this,
             [this](int row) { showStudent(row); });
 
+    // The class is what the teacher came for: the keyboard starts in its table.
+    setFocusProxy(m_class);
+
     const progress::ProgramSettings settings =
         progress::ProgramSettings::fromInstallFolder(module().installFolder());
     m_emailDomain = settings.emailDomain;
