@@ -17,8 +17,8 @@
 #include <QMessageBox>
 #include <QPointer>
 #include <QProxyStyle>
-#include <QScreen>
 #include <QScrollBar>
+#include <QScreen>
 #include <QTest>
 #include <QTimer>
 
@@ -800,8 +800,8 @@ void MainWindowTest::windowKeysGoRoundTheChildren_data()
     QTest::newRow("Ctrl+Shift+F6: previous")
         << (Qt::ControlModifier | Qt::ShiftModifier)
         << QStringList{"Form3", "Form5", "frmWelcome", "Form7", "Form3"};
-    QTest::newRow("F6 alone: nothing")
-        << Qt::KeyboardModifiers(Qt::NoModifier) << QStringList{"Form7", "Form7"};
+    QTest::newRow("F6 alone: nothing") << Qt::KeyboardModifiers(Qt::NoModifier)
+                                       << QStringList{"Form7", "Form7"};
 }
 
 // Ctrl+F6 and Ctrl+Shift+F6 go round the open child windows, whichever control has the
