@@ -127,26 +127,26 @@ ClassReportForm::ClassReportForm(Shell& shell)
     : ChildForm(shell, QStringLiteral("frmClassReport"), QStringLiteral("Class Report"),
                 Frame::ControlBox, Opening::Normal)
     , m_folder(new QLabel(this))
-    , m_openFolder(newButton(this, QStringLiteral("cmdOpenFolder"), QStringLiteral("Open Folder…")))
-    , m_exportGradebook(newButton(this, QStringLiteral("cmdExportGradebook"),
-                                  QStringLiteral("Export for gradebook…")))
-    , m_print(newButton(this, QStringLiteral("cmdPrint"), QStringLiteral("Print…")))
     , m_class(newTable(this, QStringLiteral("tblClass"), QStringLiteral("Class"),
                        {QStringLiteral("Name"), QStringLiteral("Login"), QStringLiteral("Answers"),
                         QStringLiteral("Right"), QStringLiteral("Percent right"),
                         QStringLiteral("Sets finished"), QStringLiteral("Last active"),
                         QStringLiteral("Mistake made most"), QStringLiteral("File")}))
     , m_refused(new QListWidget(this))
-    , m_mistakes(newTable(
-          this, QStringLiteral("tblClassMistakes"), QStringLiteral("Rules broken"),
-          {QStringLiteral("Rule"), QStringLiteral("Times broken"), QStringLiteral("Students")}))
-    , m_chart(new QChartView(this))
-    , m_mistakesSentence(new QLabel(this))
     , m_studentHeading(new QLabel(this))
     , m_student(
           newTable(this, QStringLiteral("tblStudent"), QStringLiteral("Answers"),
                    {QStringLiteral("When"), QStringLiteral("Compound"), QStringLiteral("Asked"),
                     QStringLiteral("Typed"), QStringLiteral("Outcome"), QStringLiteral("Rule")}))
+    , m_mistakesSentence(new QLabel(this))
+    , m_mistakes(newTable(
+          this, QStringLiteral("tblClassMistakes"), QStringLiteral("Rules broken"),
+          {QStringLiteral("Rule"), QStringLiteral("Times broken"), QStringLiteral("Students")}))
+    , m_chart(new QChartView(this))
+    , m_openFolder(newButton(this, QStringLiteral("cmdOpenFolder"), QStringLiteral("Open Folder…")))
+    , m_exportGradebook(newButton(this, QStringLiteral("cmdExportGradebook"),
+                                  QStringLiteral("Export for gradebook…")))
+    , m_print(newButton(this, QStringLiteral("cmdPrint"), QStringLiteral("Print…")))
 {
     m_folder->setObjectName(QStringLiteral("lblFolder"));
     m_folder->setTextFormat(Qt::PlainText);
@@ -167,7 +167,7 @@ ClassReportForm::ClassReportForm(Shell& shell)
     m_mistakes->setSortingEnabled(true);
 
     auto* buttons = new QHBoxLayout;
-    buttons->addWidget(m_folder, 1);
+    buttons->addStretch(1);
     buttons->addWidget(m_openFolder);
     buttons->addWidget(m_exportGradebook);
     buttons->addWidget(m_print);
@@ -202,18 +202,23 @@ ClassReportForm::ClassReportForm(Shell& shell)
     panes->addWidget(bottom);
 
     auto* layout = new QVBoxLayout(this);
-    layout->addLayout(buttons);
+    layout->addWidget(m_folder);
     layout->addWidget(panes, 1);
+    layout->addLayout(buttons);
     setNormalSize(QSize(960, 680));
+    // Laying the panes out moved the tables to the end of the focus chain; Tab goes
+    // through the class first and the buttons last, as the window reads.
+    const QList<QWidget*> tabOrder = {m_class,    m_refused, m_student,    m_mistakesSentence,
+                                      m_mistakes, m_chart,   m_openFolder, m_exportGradebook,
+                                      m_print};
+    for (qsizetype i = 1; i < tabOrder.size(); ++i)
+        setTabOrder(tabOrder[i - 1], tabOrder[i]);
 
     connect(m_openFolder, &QPushButton::clicked, this, guarded([this] { chooseFolder(); }));
     connect(m_exportGradebook, &QPushButton::clicked, this, guarded([this] { exportGradebook(); }));
     connect(m_print, &QPushButton::clicked, this, guarded([this] { print(); }));
     connect(m_class, &QTableWidget::currentCellChanged, this,
             [this](int row) { showStudent(row); });
-
-    // The class is what the teacher came for: the keyboard starts in its table.
-    setFocusProxy(m_class);
 
     const progress::ProgramSettings settings =
         progress::ProgramSettings::fromInstallFolder(module().installFolder());

@@ -48,16 +48,16 @@ private:
     progress::ClassReport m_report;
     QString m_emailDomain;
     QLabel* m_folder;
+    QTableWidget* m_class;
+    QListWidget* m_refused;
+    QLabel* m_studentHeading;
+    QTableWidget* m_student;
+    QLabel* m_mistakesSentence;
+    QTableWidget* m_mistakes;
+    QChartView* m_chart;
     QPushButton* m_openFolder;
     QPushButton* m_exportGradebook;
     QPushButton* m_print;
-    QTableWidget* m_class;
-    QListWidget* m_refused;
-    QTableWidget* m_mistakes;
-    QChartView* m_chart;
-    QLabel* m_mistakesSentence;
-    QLabel* m_studentHeading;
-    QTableWidget* m_student;
 };
 
 } // namespace ionora
