@@ -14,6 +14,9 @@
 #    made a link to a file that is no acceptance, and root accepting for everyone
 #    through the installed link; a copy on a share named in Latin-1, started from a
 #    folder that holds an acceptance of its own;
+#  - a class folder by the README's recipe (a group, the sticky bit, default ACLs) with
+#    two students and a teacher made for the test: student A can neither read nor
+#    replace student B's results file, and ionora-report run as the teacher shows both;
 #  - the purge leaves nothing behind, not even what an interrupted acceptance by root
 #    left beside /etc/ionora/agree.dat;
 #  - the README's install for a whole school (`cmake --install build --prefix …`) after
@@ -22,7 +25,8 @@
 # Needs root (or sudo) for apt-get, and Xvfb, xdotool and lintian (install-deps.sh).
 set -euo pipefail
 cd "$(dirname "$0")/.."
-version=$(sed -n 's/^project(Ionora VERSION \([0-9.]*\).*/\1/p' CMakeLists.txt)
+# The package's version is the newest entry of its changelog.
+version=$(sed -n '1s/^ionora (\([^)]*\)).*/\1/p' packaging/debian/changelog)
 deb=build-test/package/ionora_${version}_amd64.deb
 [[ -f $deb ]] || { echo "no package $deb: run scripts/package.sh first" >&2; exit 1; }
 
@@ -41,8 +45,12 @@ program_pid=
 build_agree=build-test/ionora/agree.dat
 build_agree_before=$(mktemp)
 cp -a "$build_agree" "$build_agree_before"
+class_accounts=()
+class_groups=()
 cleanup() {
   [[ -n $program_pid ]] && kill "$program_pid" 2>/dev/null
+  for account in "${class_accounts[@]}"; do "${as_root[@]}" userdel "$account" 2>/dev/null; done
+  for group in "${class_groups[@]}"; do "${as_root[@]}" groupdel "$group" 2>/dev/null; done
   [[ -n $display_pid ]] && kill "$display_pid" 2>/dev/null
   cp -a "$build_agree_before" "$build_agree"
   rm -f "$build_agree_before"
@@ -70,9 +78,9 @@ changelog=$(dpkg-deb --fsys-tarfile "$deb" | tar -xO ./usr/share/doc/ionora/chan
 # ---- A school's install with apt
 apt install "./$deb"
 for path in /usr/lib/ionora/ionora /usr/lib/ionora/productsA.dat /usr/lib/ionora/Store \
-            /usr/bin/ionora-datagen /usr/share/ionora/ions.csv /usr/share/ionora/elements.csv \
+            /usr/bin/ionora-datagen /usr/bin/ionora-report /usr/share/ionora/ions.csv /usr/share/ionora/elements.csv \
             /usr/share/applications/ionora.desktop /usr/share/man/man1/ionora.1.gz \
-            /usr/share/man/man1/ionora-datagen.1.gz \
+            /usr/share/man/man1/ionora-datagen.1.gz /usr/share/man/man1/ionora-report.1.gz \
             /usr/share/metainfo/org.example.ionora.metainfo.xml \
             /usr/share/icons/hicolor/scalable/apps/ionora.svg; do
   [[ -e $path ]] || fail "missing $path"
@@ -371,6 +379,83 @@ teacher_linked_copy() {
   rm -f "$own"
 }
 teacher_linked_copy
+
+# ---- A class folder by the README's recipe, with real accounts
+# Two students and a teacher, made for the test and removed after it. Each student
+# writes a results file into the class folder as the program replaces one (a new file
+# beside it, then renamed into place); student A can neither read, replace, rename nor
+# remove student B's file, nor list the folder, and the class report run as the teacher
+# shows both.
+results_file() { # results_file <login> <full name>
+  printf '{"kind": "ionora-results", "format": 1,\n"login": "%s", "fullName": "%s", "written": "2027-01-02T10:00:00Z",\n"answers": [\n{"when": "2026-10-01T09:00:00Z", "window": "Form3", "compound": "AB", "asked": "formula", "typed": "NaCl", "outcome": "right", "rule": "", "counted": false}\n],\n"sets": []}\n' "$1" "$2"
+}
+as_account() { # as_account <login> <command...>: runs it as that account, with its groups
+  local who=$1
+  shift
+  "${as_root[@]}" setpriv --reuid="$who" --regid="$who" --init-groups \
+    env -i PATH=/usr/bin:/bin HOME="$work/home-$who" "$@"
+}
+class_folder() {
+  local class=$work/srv/7b ann=ionora-test-ann ben=ionora-test-ben teacher=ionora-test-teacher
+  command -v setfacl > /dev/null || fail "setfacl is missing (the acl package)"
+  for group in ionora-test-7b ionora-test-teachers; do
+    "${as_root[@]}" groupadd "$group" || fail "groupadd $group"
+    class_groups+=("$group")
+  done
+  "${as_root[@]}" useradd -M -U -G ionora-test-7b -c "Ann Archer" -s /bin/sh "$ann" || fail "useradd $ann"
+  class_accounts+=("$ann")
+  "${as_root[@]}" useradd -M -U -G ionora-test-7b -c "Ben Baker" -s /bin/sh "$ben" || fail "useradd $ben"
+  class_accounts+=("$ben")
+  "${as_root[@]}" useradd -M -U -G ionora-test-teachers -c "Teacher" -s /bin/sh "$teacher" ||
+    fail "useradd $teacher"
+  class_accounts+=("$teacher")
+  for who in "$ann" "$ben" "$teacher"; do
+    mkdir -p "$work/home-$who"
+    "${as_root[@]}" chown "$who:$who" "$work/home-$who"
+  done
+  mkdir -p "$class"
+  chmod 755 "$work/srv"
+  # The recipe, as the README gives it.
+  "${as_root[@]}" chown root:ionora-test-7b "$class"
+  "${as_root[@]}" chmod 1730 "$class"
+  "${as_root[@]}" setfacl -m g:ionora-test-teachers:rx "$class"
+  "${as_root[@]}" setfacl -d -m u::rw,g::-,o::-,g:ionora-test-teachers:r,m::r "$class"
+
+  # Each student's file, written beside and renamed into place, with a lax umask.
+  for who in "$ann" "$ben"; do
+    results_file "$who" "$(getent passwd "$who" | cut -d: -f5)" > "$work/$who.json"
+    chmod 644 "$work/$who.json"
+    as_account "$who" sh -c "umask 022 && cp '$work/$who.json' '$class/$who.ionora-results.ionora-tmp-test01' &&
+      mv '$class/$who.ionora-results.ionora-tmp-test01' '$class/$who.ionora-results'" ||
+      fail "$who could not write their own results file"
+  done
+  # Ann replaces her own file again, as the program does at every finished set.
+  as_account "$ann" sh -c "cp '$work/$ann.json' '$class/$ann.ionora-results.ionora-tmp-test02' &&
+    mv '$class/$ann.ionora-results.ionora-tmp-test02' '$class/$ann.ionora-results'" ||
+    fail "$ann could not replace her own results file"
+
+  local bens=$class/$ben.ionora-results
+  as_account "$ann" cat "$bens" > /dev/null 2>&1 && fail "$ann could read $ben's results file"
+  as_account "$ann" ls "$class" > /dev/null 2>&1 && fail "$ann could list the class folder"
+  as_account "$ann" sh -c "echo x > '$bens'" 2> /dev/null && fail "$ann could write over $ben's file"
+  as_account "$ann" sh -c "cp '$work/$ann.json' '$class/forged' && mv -f '$class/forged' '$bens'" \
+    2> /dev/null && fail "$ann could put a file in the place of $ben's"
+  as_account "$ann" rm -f "$bens" 2> /dev/null && [[ ! -e $bens ]] && fail "$ann could remove $ben's file"
+  as_account "$ann" mv "$bens" "$class/taken" 2> /dev/null && fail "$ann could rename $ben's file"
+  cmp -s "$bens" "$work/$ben.json" || fail "$ben's results file was changed"
+  "${as_root[@]}" rm -f "$class/forged"
+
+  # The teacher's report shows both students, reads every file and writes the gradebook.
+  local report status=0
+  report=$(as_account "$teacher" ionora-report "$class" --csv "$work/home-$teacher/7b.csv" 2> "$work/report.log") ||
+    status=$?
+  ((status == 0)) || fail "ionora-report as the teacher ended with $status: $(cat "$work/report.log")"
+  [[ $report == *"Ann Archer"$'\t'"$ann"$'\t'* && $report == *"Ben Baker"$'\t'"$ben"$'\t'* ]] ||
+    fail "the teacher's report does not show both students: $report"
+  [[ $report != *"belongs to"* ]] || fail "a student's own file was taken for another's: $report"
+  grep -q "^$ben,Ben Baker," "$work/home-$teacher/7b.csv" || fail "the gradebook has no row for $ben"
+}
+class_folder
 
 # ---- The purge leaves nothing behind
 [[ $(id -u) -eq 0 ]] && case_interrupted_acceptance_before_purge
