@@ -69,4 +69,16 @@ QString ClassFolderSync::message(const QString& failure) const
         .arg(shownPath(m_folder), failure);
 }
 
+QString saveResultsAs(const QString& path, const Account& account, const StudentRecords& records,
+                      const QDateTime& now)
+{
+    try {
+        replaceFile(QFileInfo(path).absoluteFilePath(),
+                    resultsFileBytes(account, records.answers, records.sets, now), {});
+    } catch (const RuntimeError& error) {
+        return error.detail().isEmpty() ? error.failure() : error.detail();
+    }
+    return {};
+}
+
 } // namespace ionora::progress

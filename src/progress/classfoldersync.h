@@ -50,4 +50,10 @@ private:
     bool m_told = false;
 };
 
+// "Save my results…": the same file where the student chooses, replaced in one step
+// (whatever stood there before, as the save dialog has asked). Empty when written, else
+// why not.
+QString saveResultsAs(const QString& path, const Account& account, const StudentRecords& records,
+                      const QDateTime& now = QDateTime::currentDateTimeUtc());
+
 } // namespace ionora::progress

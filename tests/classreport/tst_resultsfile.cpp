@@ -77,6 +77,7 @@ private slots:
     void syncLeavesAForeignFile_data();
     void syncLeavesAForeignFile();
     void syncWritesNothingWithoutRecords();
+    void savedWhereTheStudentChooses();
     void replacedWholeUnderKills();
 };
 
@@ -353,6 +354,17 @@ void ResultsFileTest::syncWritesNothingWithoutRecords()
     QVERIFY(outcome.failure.isEmpty());
     QVERIFY(QDir(folder.path())
                 .isEmpty(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot));
+}
+
+void ResultsFileTest::savedWhereTheStudentChooses()
+{
+    QTemporaryDir folder;
+    const StudentRecords records{sampleAnswers(5, 4, {}), sampleSets(1, 4)};
+    const QString path = folder.filePath(QStringLiteral("for the teacher.ionora-results"));
+    writeFile(path, "an older copy");
+    QCOMPARE(saveResultsAs(path, alice, records, writtenAt), QString());
+    QCOMPARE(readAll(path), resultsFileBytes(alice, records.answers, records.sets, writtenAt));
+    QVERIFY(!saveResultsAs(folder.path(), alice, records, writtenAt).isEmpty());
 }
 
 // A program killed at any moment while it replaces the file leaves the old file or the
