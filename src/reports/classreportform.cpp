@@ -159,8 +159,9 @@ ClassReportForm::ClassReportForm(Shell& shell)
     m_chart->setMinimumHeight(180);
     m_mistakesSentence->setObjectName(QStringLiteral("lblMistakesSummary"));
     m_mistakesSentence->setWordWrap(true);
-    m_mistakesSentence->setFocusPolicy(Qt::TabFocus);
+    // Reached with Tab, so that a screen reader reads what the chart shows.
     m_mistakesSentence->setTextInteractionFlags(Qt::TextSelectableByKeyboard);
+    m_mistakesSentence->setFocusPolicy(Qt::TabFocus);
     m_studentHeading->setObjectName(QStringLiteral("lblStudent"));
     m_studentHeading->setBuddy(m_student);
     m_class->setSortingEnabled(true);

@@ -13,6 +13,7 @@
 #include <unistd.h>
 
 using namespace ionora::progress;
+using ionora::test::answerAt;
 using ionora::test::sampleAnswers;
 using ionora::test::sampleSets;
 using ionora::test::writeResults;
@@ -21,19 +22,6 @@ namespace {
 
 const QStringList rules = {QStringLiteral("charges-unbalanced"), QStringLiteral("roman-numeral"),
                            QStringLiteral("subscript-missing")};
-
-AnswerRecord answer(int minute, Outcome outcome, const QString& rule = {})
-{
-    AnswerRecord record;
-    record.when = QDateTime(QDate(2026, 10, 1), QTime(9, minute), Qt::UTC);
-    record.window = QStringLiteral("Form3");
-    record.compoundKey = QStringLiteral("K%1").arg(minute);
-    record.asked = Asked::Formula;
-    record.typed = QStringLiteral("typed %1").arg(minute);
-    record.outcome = outcome;
-    record.rule = rule;
-    return record;
-}
 
 // The folder a class leaves: two students with figures worked out by hand below, and
 // every kind of file that is not a results file, or is another student's in disguise.
@@ -45,15 +33,15 @@ public:
         // Ann: 5 answers, 2 right; "roman-numeral" twice, "charges-unbalanced" once.
         writeResults(folder, QStringLiteral("ann.ionora-results"),
                      {QStringLiteral("ann"), QStringLiteral("Ann Archer")},
-                     {answer(1, Outcome::Right), answer(2, Outcome::Wrong, rules[1]),
-                      answer(5, Outcome::Wrong, rules[0]),
-                      answer(3, Outcome::NotAnAnswer, rules[1]), answer(4, Outcome::Right)},
-                     {{answer(6, Outcome::Right).when, 5, 4}});
+                     {answerAt(1, Outcome::Right), answerAt(2, Outcome::Wrong, rules[1]),
+                      answerAt(5, Outcome::Wrong, rules[0]),
+                      answerAt(3, Outcome::NotAnAnswer, rules[1]), answerAt(4, Outcome::Right)},
+                     {{answerAt(6, Outcome::Right).when, 5, 4}});
         // Ben: 3 answers, 3 right, no sets.
-        writeResults(
-            folder, QStringLiteral("ben.ionora-results"),
-            {QStringLiteral("ben"), QStringLiteral("Ben Baker")},
-            {answer(10, Outcome::Right), answer(11, Outcome::Right), answer(12, Outcome::Right)});
+        writeResults(folder, QStringLiteral("ben.ionora-results"),
+                     {QStringLiteral("ben"), QStringLiteral("Ben Baker")},
+                     {answerAt(10, Outcome::Right), answerAt(11, Outcome::Right),
+                      answerAt(12, Outcome::Right)});
         const auto write = [&](const QString& name, const QByteArray& bytes) {
             QFile file(m_dir.filePath(name));
             QVERIFY(file.open(QIODevice::WriteOnly));
@@ -153,14 +141,14 @@ void ClassReportTest::countsPerStudentAndRule()
     QCOMPARE(ann->right, 2);
     QCOMPARE(ann->percent(), 40);
     QCOMPARE(ann->sets, 1);
-    QCOMPARE(ann->lastActive, answer(6, Outcome::Right).when);
+    QCOMPARE(ann->lastActive, answerAt(6, Outcome::Right).when);
     QCOMPARE(ann->mostBroken, rules[1]);
     QCOMPARE(ann->broken.value(rules[1]), 2);
     QCOMPARE(ann->broken.value(rules[0]), 1);
     QCOMPARE(ben->answers, 3);
     QCOMPARE(ben->percent(), 100);
     QCOMPARE(ben->sets, 0);
-    QCOMPARE(ben->lastActive, answer(12, Outcome::Right).when);
+    QCOMPARE(ben->lastActive, answerAt(12, Outcome::Right).when);
     QVERIFY(ben->mostBroken.isEmpty());
 
     QStringList typed;
@@ -212,7 +200,7 @@ void ClassReportTest::ownerByTheFileSystem()
         QSKIP("only root can give a file to another account");
     QTemporaryDir folder;
     const QString path = writeResults(folder.path(), claimed + ResultsSuffix, {claimed, claimed},
-                                      {answer(1, Outcome::Right)});
+                                      {answerAt(1, Outcome::Right)});
     QCOMPARE(::chown(QFile::encodeName(path).constData(), owner, gid_t(-1)), 0);
     const ClassReport report = ClassReport::read(folder.path());
     QCOMPARE(report.students.size(), 1);
@@ -253,8 +241,8 @@ void ClassReportTest::gradebook()
     StudentReport student;
     student.fileName = account.login + ResultsSuffix;
     student.results.account = account;
-    student.results.answers = {answer(1, Outcome::Right), answer(2, Outcome::Wrong, rules[0]),
-                               answer(3, Outcome::Wrong, rules[1])};
+    student.results.answers = {answerAt(1, Outcome::Right), answerAt(2, Outcome::Wrong, rules[0]),
+                               answerAt(3, Outcome::Wrong, rules[1])};
     student.results.sets = sampleSets(2, 1);
     const ClassReport report = ClassReport::fromFiles(QStringLiteral("/class"), {student}, {});
     const QByteArray csv = gradebookCsv(report, domain);

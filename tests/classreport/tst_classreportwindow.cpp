@@ -23,22 +23,11 @@
 
 using namespace ionora;
 using namespace ionora::progress;
+using ionora::test::answerAt;
 using ionora::test::StartedProgram;
 using ionora::test::writeResults;
 
 namespace {
-
-AnswerRecord answer(int minute, Outcome outcome, const QString& rule = {})
-{
-    AnswerRecord record;
-    record.when = QDateTime(QDate(2026, 10, 1), QTime(9, minute), Qt::UTC);
-    record.window = QStringLiteral("Form3");
-    record.compoundKey = QStringLiteral("K%1").arg(minute);
-    record.typed = QStringLiteral("typed %1").arg(minute);
-    record.outcome = outcome;
-    record.rule = rule;
-    return record;
-}
 
 const QString roman = QStringLiteral("roman-numeral");
 const QString subscript = QStringLiteral("subscript-missing");
@@ -49,19 +38,22 @@ void writeClass(const QString& folder)
 {
     writeResults(folder, QStringLiteral("ann.ionora-results"),
                  {QStringLiteral("ann"), QStringLiteral("Ann Archer")},
-                 {answer(4, Outcome::Right), answer(5, Outcome::Wrong, roman),
-                  answer(7, Outcome::Wrong, roman), answer(8, Outcome::NotAnAnswer),
-                  answer(6, Outcome::Right)},
-                 {{answer(9, Outcome::Right).when, 5, 3}});
+                 {answerAt(4, Outcome::Right), answerAt(5, Outcome::Wrong, roman),
+                  answerAt(7, Outcome::Wrong, roman), answerAt(8, Outcome::NotAnAnswer),
+                  answerAt(6, Outcome::Right)},
+                 {{answerAt(9, Outcome::Right).when, 5, 3}});
+    // Ben's twelve answers, all right, sort before Ann's five and Cat's four as text.
+    QList<AnswerRecord> bens;
+    for (int minute = 10; minute < 22; ++minute)
+        bens.append(answerAt(minute, Outcome::Right));
+    writeResults(folder, QStringLiteral("ben.ionora-results"),
+                 {QStringLiteral("ben"), QStringLiteral("Ben Baker")}, bens);
     writeResults(
-        folder, QStringLiteral("ben.ionora-results"),
-        {QStringLiteral("ben"), QStringLiteral("Ben Baker")},
-        {answer(10, Outcome::Right), answer(11, Outcome::Right), answer(12, Outcome::Right)});
-    writeResults(folder, QStringLiteral("cat.ionora-results"),
-                 {QStringLiteral("cat"), QStringLiteral("Cat Carter")},
-                 {answer(0, Outcome::Right), answer(1, Outcome::Wrong, subscript),
-                  answer(2, Outcome::Wrong, subscript), answer(3, Outcome::Wrong, roman)},
-                 {{answer(0, Outcome::Right).when, 5, 1}, {answer(0, Outcome::Right).when, 10, 2}});
+        folder, QStringLiteral("cat.ionora-results"),
+        {QStringLiteral("cat"), QStringLiteral("Cat Carter")},
+        {answerAt(0, Outcome::Right), answerAt(1, Outcome::Wrong, subscript),
+         answerAt(2, Outcome::Wrong, subscript), answerAt(3, Outcome::Wrong, roman)},
+        {{answerAt(0, Outcome::Right).when, 5, 1}, {answerAt(0, Outcome::Right).when, 10, 2}});
     QFile bad(QDir(folder).filePath(QStringLiteral("dan.ionora-results")));
     QVERIFY(bad.open(QIODevice::WriteOnly));
     bad.write("not json");
@@ -111,6 +103,11 @@ QStringList column(QTableWidget* table, int index)
     return texts;
 }
 
+QString focusedName()
+{
+    return QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString();
+}
+
 void clickHeader(QTableWidget* table, int section)
 {
     QHeaderView* header = table->horizontalHeader();
@@ -143,6 +140,7 @@ private slots:
     void cleanup() { QTRY_VERIFY(QApplication::topLevelWidgets().isEmpty()); }
 
     void opensOnTheClassFolder();
+    void tabGoesThroughTheClassFirst();
     void sortsByEveryColumn_data();
     void sortsByEveryColumn();
     void studentsAnswersNewestFirst();
@@ -164,7 +162,7 @@ void ClassReportWindowTest::opensOnTheClassFolder()
              (QStringList{QStringLiteral("Ann Archer"), QStringLiteral("Ben Baker"),
                           QStringLiteral("Cat Carter")}));
     QCOMPARE(column(table, 3),
-             (QStringList{QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("1")}));
+             (QStringList{QStringLiteral("2"), QStringLiteral("12"), QStringLiteral("1")}));
     QCOMPARE(column(table, 4),
              (QStringList{QStringLiteral("40%"), QStringLiteral("100%"), QStringLiteral("25%")}));
     auto* refused = control<QListWidget>(form, QStringLiteral("lstRefused"));
@@ -179,6 +177,26 @@ void ClassReportWindowTest::opensOnTheClassFolder()
     QVERIFY(control<QPushButton>(form, QStringLiteral("cmdPrint"))->isEnabled());
 }
 
+// The keyboard starts in the class table and Tab goes on through the panes as they
+// read, the buttons below them last.
+void ClassReportWindowTest::tabGoesThroughTheClassFirst()
+{
+    Session session;
+    ClassReportForm* form = session.open();
+    QTRY_COMPARE(focusedName(), QStringLiteral("tblClass"));
+    QStringList reached;
+    for (int press = 0; press < 8; ++press) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        reached.append(focusedName());
+    }
+    QCOMPARE(reached,
+             (QStringList{QStringLiteral("lstRefused"), QStringLiteral("tblStudent"),
+                          QStringLiteral("lblMistakesSummary"), QStringLiteral("tblClassMistakes"),
+                          QStringLiteral("chtClassMistakes"), QStringLiteral("cmdOpenFolder"),
+                          QStringLiteral("cmdExportGradebook"), QStringLiteral("cmdPrint")}));
+    QVERIFY(form->isAncestorOf(QApplication::focusWidget()));
+}
+
 void ClassReportWindowTest::sortsByEveryColumn_data()
 {
     QTest::addColumn<int>("section");
@@ -188,9 +206,9 @@ void ClassReportWindowTest::sortsByEveryColumn_data()
                   cat = QStringLiteral("cat");
     QTest::newRow("name") << 0 << QStringList{ann, ben, cat};
     QTest::newRow("login") << 1 << QStringList{ann, ben, cat};
-    QTest::newRow("answers, as numbers") << 2 << QStringList{ben, cat, ann};
+    QTest::newRow("answers, as numbers") << 2 << QStringList{cat, ann, ben};
     QTest::newRow("right") << 3 << QStringList{cat, ann, ben};
-    QTest::newRow("percent right") << 4 << QStringList{cat, ann, ben};
+    QTest::newRow("percent right, as numbers") << 4 << QStringList{cat, ann, ben};
     QTest::newRow("sets finished") << 5 << QStringList{ben, ann, cat};
     QTest::newRow("last active, by time") << 6 << QStringList{cat, ann, ben};
     QTest::newRow("mistake made most") << 7 << QStringList{ben, ann, cat};
@@ -223,12 +241,12 @@ void ClassReportWindowTest::studentsAnswersNewestFirst()
                                               QStringLiteral("typed 4")}));
     // Another student's row, after the class is sorted otherwise.
     clickHeader(table, 2);
-    QCOMPARE(table->item(1, 1)->text(), QStringLiteral("cat"));
-    // Ann's row is still the current one, at the bottom now; the one above is Cat's.
-    QCOMPARE(table->currentRow(), 2);
+    QCOMPARE(table->item(0, 1)->text(), QStringLiteral("cat"));
+    // Ann's row is still the current one, second now; the one above is Cat's.
+    QCOMPARE(table->currentRow(), 1);
     table->setFocus();
     QTest::keyClick(table, Qt::Key_Up);
-    QCOMPARE(table->currentRow(), 1);
+    QCOMPARE(table->currentRow(), 0);
     QCOMPARE(column(answers, 3),
              (QStringList{QStringLiteral("typed 3"), QStringLiteral("typed 2"),
                           QStringLiteral("typed 1"), QStringLiteral("typed 0")}));
@@ -283,7 +301,8 @@ void ClassReportWindowTest::opensAnotherFolder()
     ClassReportForm* form = session.open();
     QTemporaryDir other;
     writeResults(other.path(), QStringLiteral("eve.ionora-results"),
-                 {QStringLiteral("eve"), QStringLiteral("Eve Evans")}, {answer(1, Outcome::Right)});
+                 {QStringLiteral("eve"), QStringLiteral("Eve Evans")},
+                 {answerAt(1, Outcome::Right)});
     QString asked;
     Answering answering({[&](QWidget*, const QString& start) {
                              asked = start;

@@ -45,6 +45,19 @@ QList<progress::AnswerRecord> sampleAnswers(int count, quint32 seed, const QStri
     return answers;
 }
 
+progress::AnswerRecord answerAt(int minute, progress::Outcome outcome, const QString& rule)
+{
+    progress::AnswerRecord record;
+    record.when = QDateTime(QDate(2026, 10, 1), QTime(9, minute), Qt::UTC);
+    record.window = QStringLiteral("Form3");
+    record.compoundKey = QStringLiteral("K%1").arg(minute);
+    record.asked = progress::Asked::Formula;
+    record.typed = QStringLiteral("typed %1").arg(minute);
+    record.outcome = outcome;
+    record.rule = rule;
+    return record;
+}
+
 QList<progress::SetRecord> sampleSets(int count, quint32 seed)
 {
     QRandomGenerator random(seed);

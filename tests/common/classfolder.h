@@ -15,6 +15,10 @@ namespace ionora::test {
 QList<progress::AnswerRecord> sampleAnswers(int count, quint32 seed, const QStringList& rules);
 QList<progress::SetRecord> sampleSets(int count, quint32 seed);
 
+// One answer to a formula on the first of October 2026 at 9:<minute>, the compound
+// "K<minute>", typed "typed <minute>": made to be told apart in a table or a page.
+progress::AnswerRecord answerAt(int minute, progress::Outcome outcome, const QString& rule = {});
+
 // Writes a student's results file into folder under fileName; the path written.
 QString writeResults(const QString& folder, const QString& fileName,
                      const progress::Account& account, const QList<progress::AnswerRecord>& answers,
