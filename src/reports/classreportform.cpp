@@ -207,13 +207,6 @@ ClassReportForm::ClassReportForm(Shell& shell)
     layout->addWidget(panes, 1);
     layout->addLayout(buttons);
     setNormalSize(QSize(960, 680));
-    // Laying the panes out moved the tables to the end of the focus chain; Tab goes
-    // through the class first and the buttons last, as the window reads.
-    const QList<QWidget*> tabOrder = {m_class,    m_refused, m_student,    m_mistakesSentence,
-                                      m_mistakes, m_chart,   m_openFolder, m_exportGradebook,
-                                      m_print};
-    for (qsizetype i = 1; i < tabOrder.size(); ++i)
-        setTabOrder(tabOrder[i - 1], tabOrder[i]);
 
     connect(m_openFolder, &QPushButton::clicked, this, guarded([this] { chooseFolder(); }));
     connect(m_exportGradebook, &QPushButton::clicked, this, guarded([this] { exportGradebook(); }));

@@ -47,6 +47,8 @@ private:
 
     progress::ClassReport m_report;
     QString m_emailDomain;
+    // Made in this order, which is the order Tab goes through them: the class first,
+    // the buttons below the panes last.
     QLabel* m_folder;
     QTableWidget* m_class;
     QListWidget* m_refused;
