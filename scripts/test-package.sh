@@ -494,4 +494,5 @@ accept "$prefix/bin/ionora" "$(student_home prefix-student)"
 stop
 [[ $(cat "$prefix/etc/ionora/agree.dat") == no* ]] || fail "the student's acceptance was written for all"
 echo "test-package: $deb is lint-clean, installs, keeps the administrator's acceptance," \
-     "makes a teacher's folder and purges; cmake --install starts for a student"
+     "makes a teacher's folder, keeps each student's results to themselves in a class" \
+     "folder and purges; cmake --install starts for a student"
