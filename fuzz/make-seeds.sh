@@ -5,7 +5,7 @@
 set -euo pipefail
 install=$(realpath "${1:?usage: fuzz/make-seeds.sh <generated install folder>}")
 cd "$(dirname "$0")"
-rm -rf corpus && mkdir -p corpus/{fieldreader,catalogue,products,elements,registry,marker}
+rm -rf corpus && mkdir -p corpus/{fieldreader,catalogue,products,elements,registry,marker,results}
 
 # fieldreader: the first byte chooses field (0) or whole-line (1) reads, bit by bit.
 for name in productsA.dat elementsA.txt elementsB.txt agree.dat; do
@@ -64,3 +64,8 @@ seed 02 6 'sodium(I)  chloride' numeral-unneeded
 seed 01 66 'ferric  chloride' classical-name # FeCl2
 seed 01 318 'iron (iii) sulphate' british-spelling
 seed 02 206 'Al₂(SO₄)₃' subscripts
+
+# results: the class folder of the class report's screen reader walk, and a file of a
+# newer format.
+cp ../tests/classreport/walks/class/*.ionora-results corpus/results/
+printf '{"kind": "ionora-results", "format": 9}' > corpus/results/newer-format

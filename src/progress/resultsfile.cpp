@@ -30,7 +30,7 @@ QString notResults(const QString& detail = {})
 
 QString timeText(const QDateTime& when)
 {
-    return when.toUTC().toString(Qt::ISODate);
+    return when.toUTC().toString(Qt::ISODateWithMs);
 }
 
 // A JSON string, quotes and escapes included.
