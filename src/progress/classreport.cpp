@@ -42,6 +42,10 @@ void count(StudentReport& student)
     const ResultsFile& results = student.results;
     student.answers = int(results.answers.size());
     student.sets = int(results.sets.size());
+    student.right = 0;
+    student.lastActive = {};
+    student.broken.clear();
+    student.mostBroken.clear();
     for (const AnswerRecord& answer : results.answers) {
         if (answer.outcome == Outcome::Right)
             ++student.right;

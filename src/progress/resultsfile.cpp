@@ -8,6 +8,7 @@
 #include <QScopeGuard>
 #include <array>
 #include <cerrno>
+#include <cmath>
 #include <fcntl.h>
 #include <pwd.h>
 #include <sys/stat.h>
@@ -87,11 +88,15 @@ public:
         const QJsonValue value = m_object.value(key);
         if (value.isUndefined() && !required)
             return {};
-        if (!value.isString())
-            return fail(key, QStringLiteral("is not a text")), QString();
+        if (!value.isString()) {
+            fail(key, QStringLiteral("is not a text"));
+            return {};
+        }
         QString result = value.toString();
-        if (result.size() > longestText)
-            return fail(key, QStringLiteral("is too long")), QString();
+        if (result.size() > longestText) {
+            fail(key, QStringLiteral("is too long"));
+            return {};
+        }
         return result;
     }
 
@@ -109,10 +114,12 @@ public:
     int number(QLatin1StringView key, int least, int most)
     {
         const QJsonValue value = m_object.value(key);
+        // The range is checked first: a number far out of it has no int of its own.
         const double got = value.toDouble(-1);
-        if (!value.isDouble() || got != int(got) || got < least || got > most)
-            return fail(key, QStringLiteral("is not a number from %1 to %2").arg(least).arg(most)),
-                   0;
+        if (!value.isDouble() || !(got >= least && got <= most) || got != std::floor(got)) {
+            fail(key, QStringLiteral("is not a number from %1 to %2").arg(least).arg(most));
+            return 0;
+        }
         return int(got);
     }
 
@@ -271,7 +278,7 @@ ResultsReading parseResultsFile(QByteArrayView bytes)
     }
     const QJsonValue format = top.value(QLatin1StringView("format"));
     const double version = format.toDouble(-1);
-    if (!format.isDouble() || version != qint64(version) || version < 1) {
+    if (!format.isDouble() || !(version >= 1 && version < 1e9) || version != std::floor(version)) {
         reading.refusal = notResults(QStringLiteral("no format number"));
         return reading;
     }

@@ -161,6 +161,8 @@ void ResultsFileTest::refusedContent_data()
     QTest::newRow("a newer format")
         << QByteArray(R"({"kind": "ionora-results", "format": 9, "anything": []})")
         << QStringLiteral("format 9 is newer than this program");
+    QTest::newRow("a format past any number")
+        << QByteArray(R"({"kind": "ionora-results", "format": 1e300})") << notResults;
     QTest::newRow("a good answer") << withAnswer(goodAnswer) << QString();
     QTest::newRow("login with a slash")
         << QByteArray(withAnswer(goodAnswer)).replace("\"alice\"", "\"../bob\"") << notResults;
@@ -177,6 +179,11 @@ void ResultsFileTest::refusedContent_data()
         << withAnswer(QByteArray(goodAnswer).replace("false", "\"no\"")) << notResults;
     QTest::newRow("typed past any answer's length")
         << withAnswer(QByteArray(goodAnswer).replace("NaCl", QByteArray(1001, 'x'))) << notResults;
+    QTest::newRow("a size past any number")
+        << QByteArray(withAnswer(goodAnswer))
+               .replace("\"sets\": []",
+                        R"("sets": [{"when": "2026-10-01T09:00:00Z", "size": -1e300, "score": 1}])")
+        << notResults;
     QTest::newRow("score above the set's size")
         << QByteArray(withAnswer(goodAnswer))
                .replace("\"sets\": []",
