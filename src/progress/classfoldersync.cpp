@@ -35,11 +35,10 @@ ClassFolderSync::Outcome ClassFolderSync::sync(const QDateTime& now)
     else if (!QFileInfo(m_folder).isDir())
         outcome.failure = QStringLiteral("the folder is not there");
     if (outcome.failure.isEmpty()) {
+        // A store with nothing in it (a computer the student has not used before) never
+        // empties a file that another computer's store filled.
         const StudentRecords records = m_records();
-        QFileInfo existing(path);
-        existing.setCaching(false);
-        if (records.answers.isEmpty() && records.sets.isEmpty() && !existing.exists() &&
-            !existing.isSymLink())
+        if (records.answers.isEmpty() && records.sets.isEmpty())
             return outcome;
         try {
             replaceFile(path, resultsFileBytes(m_account, records.answers, records.sets, now),

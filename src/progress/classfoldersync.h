@@ -36,8 +36,8 @@ public:
 
     // Replaces the student's file with what the records hold now, in one step, never
     // through a link another user placed and only over a results file. The folder is
-    // never made: a missing one is a share that is not there. Nothing is written for a
-    // student with no records and no file yet.
+    // never made: a missing one is a share that is not there. Nothing is written while
+    // the records are empty.
     Outcome sync(const QDateTime& now = QDateTime::currentDateTimeUtc());
 
     // The message the student sees once, for a failure sync reported.

@@ -76,6 +76,7 @@ private slots:
     void syncNeverMakesTheFolder();
     void syncLeavesAForeignFile_data();
     void syncLeavesAForeignFile();
+    void syncWritesNothingWithoutRecords_data();
     void syncWritesNothingWithoutRecords();
     void savedWhereTheStudentChooses();
     void replacedWholeUnderKills();
@@ -351,16 +352,32 @@ void ResultsFileTest::syncLeavesAForeignFile()
         QVERIFY(QFileInfo(path).isSymLink());
 }
 
+void ResultsFileTest::syncWritesNothingWithoutRecords_data()
+{
+    QTest::addColumn<bool>("fileBefore");
+    QTest::newRow("a student who typed no answer gets no file") << false;
+    QTest::newRow("an empty store leaves the file another computer wrote") << true;
+}
+
 void ResultsFileTest::syncWritesNothingWithoutRecords()
 {
+    QFETCH(bool, fileBefore);
     QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("alice.ionora-results"));
+    const QByteArray before = resultsFileBytes(alice, sampleAnswers(10, 5, {}), {}, writtenAt);
+    if (fileBefore)
+        writeFile(path, before);
     ClassFolderSync sync(
         folder.path(), [] { return StudentRecords{}; }, alice);
-    const ClassFolderSync::Outcome outcome = sync.sync(writtenAt);
+    const ClassFolderSync::Outcome outcome = sync.sync(writtenAt.addDays(1));
     QVERIFY(!outcome.written);
     QVERIFY(outcome.failure.isEmpty());
-    QVERIFY(QDir(folder.path())
-                .isEmpty(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot));
+    const QStringList entries =
+        QDir(folder.path())
+            .entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    QCOMPARE(entries.size(), fileBefore ? 1 : 0);
+    if (fileBefore)
+        QCOMPARE(readAll(path), before);
 }
 
 void ResultsFileTest::savedWhereTheStudentChooses()
