@@ -194,18 +194,19 @@ QString readSet(const QJsonValue& value, qsizetype index, SetRecord& set)
 
 } // namespace
 
-Account currentAccount()
+Account accountOf(const QByteArray& login, const QByteArray& comment)
 {
-    Account account;
-    if (const passwd* entry = ::getpwuid(::geteuid())) {
-        account.login = QString::fromLocal8Bit(entry->pw_name);
-        if (entry->pw_gecos)
-            account.fullName =
-                QString::fromLocal8Bit(entry->pw_gecos).section(QLatin1Char(','), 0, 0).trimmed();
-    }
+    Account account{QString::fromLocal8Bit(login),
+                    QString::fromLocal8Bit(comment).section(QLatin1Char(','), 0, 0).trimmed()};
     if (account.fullName.isEmpty())
         account.fullName = account.login;
     return account;
+}
+
+Account currentAccount()
+{
+    const passwd* entry = ::getpwuid(::geteuid());
+    return entry ? accountOf(entry->pw_name, entry->pw_gecos) : Account{};
 }
 
 QString resultsFileName(const QString& login)

@@ -20,6 +20,8 @@ struct Account {
 // The account the program runs as, from the system's user record: the login, and the
 // full name as the first field of its comment (the login where that is empty).
 Account currentAccount();
+// The account of a user record's login and comment field ("Ann Archer,Room 7,,").
+Account accountOf(const QByteArray& login, const QByteArray& comment);
 
 // A student's results file, `<login>.ionora-results`: JSON, one answer to a line, that
 // names its kind and format first so that its head tells what it is. It holds the

@@ -65,6 +65,7 @@ class ResultsFileTest : public QObject {
 private slots:
     void roundTrip_data();
     void roundTrip();
+    void accountFromTheSystem_data();
     void accountFromTheSystem();
     void refusedContent_data();
     void refusedContent();
@@ -135,13 +136,27 @@ void ResultsFileTest::roundTrip()
     }
 }
 
+void ResultsFileTest::accountFromTheSystem_data()
+{
+    QTest::addColumn<QByteArray>("comment");
+    QTest::addColumn<QString>("fullName");
+    QTest::newRow("a name alone") << QByteArray("Ann Archer") << "Ann Archer";
+    QTest::newRow("a name with room and telephone")
+        << QByteArray("Ann Archer,Room 7,555-0101,,") << "Ann Archer";
+    QTest::newRow("blanks around the name") << QByteArray("  Ann Archer ,7b") << "Ann Archer";
+    QTest::newRow("no name: the login") << QByteArray(",Room 7") << "ann";
+    QTest::newRow("letters beyond ASCII") << QByteArray("Se\xc3\xa1n O'Brien") << "Seán O'Brien";
+}
+
 void ResultsFileTest::accountFromTheSystem()
 {
-    const Account account = currentAccount();
-    QVERIFY(!account.login.isEmpty());
-    QVERIFY(!account.fullName.isEmpty());
-    QVERIFY(!account.fullName.contains(QLatin1Char(',')));
-    QCOMPARE(resultsFileName(account.login), account.login + QStringLiteral(".ionora-results"));
+    QFETCH(QByteArray, comment);
+    QFETCH(QString, fullName);
+    const Account account = accountOf("ann", comment);
+    QCOMPARE(account.login, QStringLiteral("ann"));
+    QCOMPARE(account.fullName, fullName);
+    // The account the tests run as, from the system's own record.
+    QVERIFY(!currentAccount().login.isEmpty());
 }
 
 void ResultsFileTest::refusedContent_data()
