@@ -1,0 +1,275 @@
+#include "worksheet.h"
+
+#include "compoundtable.h"
+#include "platform/filereplacement.h"
+#include "platform/runtimeerror.h"
+
+#include <QBuffer>
+#include <QFileInfo>
+#include <QFont>
+#include <QFontMetricsF>
+#include <QPageLayout>
+#include <QPainter>
+#include <QPdfWriter>
+
+namespace ionora::progress {
+
+namespace {
+
+constexpr int Resolution = 300; // dots per inch of the PDF's drawing
+
+double mm(double millimetres)
+{
+    return millimetres * Resolution / 25.4;
+}
+
+QFont textFont(double points, bool bold = false)
+{
+    QFont font(QStringLiteral("Liberation Sans"));
+    font.setPointSizeF(points);
+    font.setBold(bold);
+    return font;
+}
+
+// A subscript or superscript character as the digit or sign it stands for, and which.
+enum class Script { Normal, Sub, Super };
+
+std::pair<QChar, Script> scriptOf(QChar c)
+{
+    const char16_t u = c.unicode();
+    if (u >= 0x2080 && u <= 0x2089)
+        return {QChar(u'0' + (u - 0x2080)), Script::Sub};
+    switch (u) {
+    case 0x2070:
+        return {QChar(u'0'), Script::Super};
+    case 0x00B9:
+        return {QChar(u'1'), Script::Super};
+    case 0x00B2:
+        return {QChar(u'2'), Script::Super};
+    case 0x00B3:
+        return {QChar(u'3'), Script::Super};
+    case 0x207A:
+        return {QChar(u'+'), Script::Super};
+    case 0x207B:
+        return {QChar(u'\u2212'), Script::Super};
+    default:
+        break;
+    }
+    if (u >= 0x2074 && u <= 0x2079)
+        return {QChar(u'4' + (u - 0x2074)), Script::Super};
+    return {c, Script::Normal};
+}
+
+// Draws a formula written with Unicode subscripts and superscripts as type sets it: the
+// counts smaller and lowered, the charges smaller and raised. Gives back its width.
+double drawFormula(QPainter& painter, double x, double baseline, const QString& formula,
+                   const QFont& font, bool draw = true)
+{
+    QFont small = font;
+    small.setPointSizeF(font.pointSizeF() * 0.68);
+    const QFontMetricsF full(font, painter.device());
+    const QFontMetricsF reduced(small, painter.device());
+    double at = x;
+    for (const QChar c : formula) {
+        const auto [shown, script] = scriptOf(c);
+        const QFont& used = script == Script::Normal ? font : small;
+        const QFontMetricsF& metrics = script == Script::Normal ? full : reduced;
+        const double shift = script == Script::Sub     ? full.ascent() * 0.28
+                             : script == Script::Super ? -full.ascent() * 0.42
+                                                       : 0.0;
+        if (draw) {
+            painter.setFont(used);
+            painter.drawText(QPointF(at, baseline + shift), QString(shown));
+        }
+        at += metrics.horizontalAdvance(shown);
+    }
+    return at - x;
+}
+
+class Sheet {
+public:
+    Sheet(QPagedPaintDevice& device, const WorksheetHeading& heading)
+        : m_device(device)
+        , m_painter(&device)
+        , m_heading(heading)
+    {
+        const QRectF page = device.pageLayout().paintRectPixels(Resolution);
+        m_width = page.width();
+        m_height = page.height();
+    }
+
+    void startPage(const QString& heading)
+    {
+        if (m_pages > 0)
+            m_device.newPage();
+        ++m_pages;
+        m_y = 0;
+        m_painter.setPen(Qt::black);
+        m_painter.setFont(textFont(15, true));
+        m_y += QFontMetricsF(m_painter.font(), &m_device).ascent();
+        m_painter.drawText(QPointF(0, m_y), heading);
+        m_y += mm(4);
+        footer();
+    }
+
+    void nameAndDate()
+    {
+        m_painter.setFont(textFont(11));
+        m_y += mm(6);
+        const QString name = QStringLiteral("Name");
+        const QString date = QStringLiteral("Date");
+        m_painter.drawText(QPointF(0, m_y), name);
+        const QFontMetricsF metrics(m_painter.font(), &m_device);
+        const double dateAt = m_width * 0.68;
+        writingLine(metrics.horizontalAdvance(name) + mm(2), dateAt - mm(6));
+        m_painter.drawText(QPointF(dateAt, m_y), date);
+        writingLine(dateAt + metrics.horizontalAdvance(date) + mm(2), m_width);
+        m_y += mm(4);
+    }
+
+    void instruction(const QString& text)
+    {
+        if (m_y + mm(22) > m_height - mm(10))
+            startPage(m_heading.title);
+        m_painter.setFont(textFont(12, true));
+        m_y += mm(9);
+        m_painter.drawText(QPointF(0, m_y), text);
+        m_y += mm(2);
+    }
+
+    // One numbered line: what is given, then a line to write on or the answer.
+    void row(int number, const QString& given, bool givenIsFormula, const QString& answer,
+             bool answerIsFormula, bool line)
+    {
+        const double rowHeight = mm(line ? 12 : 8.5);
+        if (m_y + rowHeight > m_height - mm(10))
+            startPage(m_heading.title);
+        m_y += rowHeight;
+        const QFont font = textFont(12);
+        m_painter.setFont(font);
+        const QString label = QString::number(number) + QLatin1Char('.');
+        const QFontMetricsF metrics(font, &m_device);
+        m_painter.drawText(QPointF(mm(9) - metrics.horizontalAdvance(label), m_y), label);
+        const double givenAt = mm(12);
+        const double answerAt = givenAt + m_width * 0.38;
+        show(givenAt, given, givenIsFormula, font);
+        if (line)
+            writingLine(answerAt, m_width);
+        else
+            show(answerAt, answer, answerIsFormula, font);
+    }
+
+    int pages() const { return m_pages; }
+
+private:
+    void show(double x, const QString& text, bool formula, const QFont& font)
+    {
+        if (formula) {
+            drawFormula(m_painter, x, m_y, text, font);
+        } else {
+            m_painter.setFont(font);
+            m_painter.drawText(QPointF(x, m_y), text);
+        }
+    }
+
+    void writingLine(double from, double to)
+    {
+        QPen pen(Qt::black);
+        pen.setWidthF(mm(0.25));
+        m_painter.setPen(pen);
+        m_painter.drawLine(QPointF(from, m_y + mm(1)), QPointF(to, m_y + mm(1)));
+    }
+
+    void footer()
+    {
+        const QFont font = textFont(8);
+        m_painter.setFont(font);
+        const QString text = QStringLiteral("Ionora worksheet \u00B7 %1 \u00B7 seed %2")
+                                 .arg(m_heading.title)
+                                 .arg(m_heading.seed);
+        m_painter.setPen(Qt::darkGray);
+        m_painter.drawText(QPointF(0, m_height - QFontMetricsF(font, &m_device).descent()), text);
+        m_painter.setPen(Qt::black);
+    }
+
+    QPagedPaintDevice& m_device;
+    QPainter m_painter;
+    const WorksheetHeading& m_heading;
+    double m_width = 0;
+    double m_height = 0;
+    double m_y = 0;
+    int m_pages = 0;
+};
+
+QString notAPdf(const QString&, const QByteArray& beginning)
+{
+    if (beginning.isEmpty() || beginning.startsWith("%PDF-"))
+        return {};
+    return QStringLiteral("it is not a PDF file");
+}
+
+} // namespace
+
+void paintWorksheet(QPagedPaintDevice& device, const QList<Problem>& problems,
+                    const WorksheetHeading& heading)
+{
+    Sheet sheet(device, heading);
+    sheet.startPage(heading.title);
+    sheet.nameAndDate();
+    // Names asked first, then formulas, numbered through; the key keeps the numbers.
+    QList<const Problem*> ordered;
+    for (const SetAsks asks : {SetAsks::Name, SetAsks::Formula}) {
+        for (const Problem& problem : problems) {
+            if (problem.asks == asks)
+                ordered.append(&problem);
+        }
+    }
+    for (const bool key : {false, true}) {
+        if (key)
+            sheet.startPage(QStringLiteral("Answer key: ") + heading.title);
+        SetAsks section = SetAsks::Both;
+        for (qsizetype i = 0; i < ordered.size(); ++i) {
+            const Problem& problem = *ordered[i];
+            const bool askName = problem.asks == SetAsks::Name;
+            if (!key && problem.asks != section)
+                sheet.instruction(askName ? QStringLiteral("Write the name of each compound.")
+                                          : QStringLiteral("Write the formula of each compound."));
+            section = problem.asks;
+            const Compound& compound = *problem.compound;
+            sheet.row(int(i) + 1, askName ? compound.formula : compound.name, askName,
+                      askName ? compound.name : compound.formula, !askName, !key);
+        }
+    }
+}
+
+QByteArray worksheetPdf(const QList<Problem>& problems, const WorksheetHeading& heading,
+                        Paper paper)
+{
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    {
+        QPdfWriter writer(&buffer);
+        writer.setResolution(Resolution);
+        writer.setTitle(heading.title);
+        writer.setCreator(QStringLiteral("Ionora"));
+        writer.setPageLayout(
+            QPageLayout(QPageSize(paper == Paper::A4 ? QPageSize::A4 : QPageSize::Letter),
+                        QPageLayout::Portrait, QMarginsF(18, 16, 18, 14), QPageLayout::Millimeter));
+        paintWorksheet(writer, problems, heading);
+    }
+    return buffer.data();
+}
+
+QString writeWorksheetPdf(const QString& path, const QList<Problem>& problems,
+                          const WorksheetHeading& heading, Paper paper)
+{
+    try {
+        replaceFile(QFileInfo(path).absoluteFilePath(), worksheetPdf(problems, heading, paper),
+                    notAPdf);
+        return {};
+    } catch (const RuntimeError& error) {
+        return error.message();
+    }
+}
+
+} // namespace ionora::progress
