@@ -3,6 +3,7 @@
 #include "builder/builderwindows.h"
 #include "info/infowindows.h"
 #include "periodic/periodicwindows.h"
+#include "reports/seteditorwindows.h"
 #include "selftest/selftestwindows.h"
 #include "shell/shellwindows.h"
 
@@ -16,6 +17,7 @@ WindowRegistry allWindows()
     registerSelfTestWindows(registry);
     registerPeriodicWindows(registry);
     registerInfoWindows(registry);
+    registerSetEditorWindows(registry);
     return registry;
 }
 

@@ -98,16 +98,19 @@ public:
         m_height = page.height();
     }
 
-    void startPage(const QString& heading)
+    // A page under the heading; a page that only goes on keeps the one before.
+    void startPage(const QString& heading = {})
     {
         if (m_pages > 0)
             m_device.newPage();
         ++m_pages;
+        if (!heading.isEmpty())
+            m_pageHeading = heading;
         m_y = 0;
         m_painter.setPen(Qt::black);
         m_painter.setFont(textFont(15, true));
         m_y += QFontMetricsF(m_painter.font(), &m_device).ascent();
-        m_painter.drawText(QPointF(0, m_y), heading);
+        m_painter.drawText(QPointF(0, m_y), m_pageHeading);
         m_y += mm(4);
         footer();
     }
@@ -130,9 +133,9 @@ public:
     void instruction(const QString& text)
     {
         if (m_y + mm(22) > m_height - mm(10))
-            startPage(m_heading.title);
+            startPage();
         m_painter.setFont(textFont(12, true));
-        m_y += mm(9);
+        m_y += mm(12);
         m_painter.drawText(QPointF(0, m_y), text);
         m_y += mm(2);
     }
@@ -143,7 +146,7 @@ public:
     {
         const double rowHeight = mm(line ? 12 : 8.5);
         if (m_y + rowHeight > m_height - mm(10))
-            startPage(m_heading.title);
+            startPage();
         m_y += rowHeight;
         const QFont font = textFont(12);
         m_painter.setFont(font);
@@ -197,6 +200,7 @@ private:
     const WorksheetHeading& m_heading;
     double m_width = 0;
     double m_height = 0;
+    QString m_pageHeading;
     double m_y = 0;
     int m_pages = 0;
 };

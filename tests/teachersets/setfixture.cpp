@@ -2,6 +2,8 @@
 
 #include "installfolder.h"
 
+#include <QFile>
+
 namespace ionora::test {
 
 const progress::CompoundTable& generatedTable()
@@ -32,6 +34,12 @@ QByteArray setJson(const QString& fields)
                              : fields) +
             QStringLiteral("}"))
         .toUtf8();
+}
+
+bool writeFile(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.flush();
 }
 
 } // namespace ionora::test

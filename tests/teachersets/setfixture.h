@@ -21,4 +21,7 @@ progress::TeacherSet weekSet();
 // iron(II) chloride's ions alone.
 QByteArray setJson(const QString& fields = {});
 
+// Writes the bytes as the whole file; false when it cannot.
+bool writeFile(const QString& path, const QByteArray& bytes);
+
 } // namespace ionora::test

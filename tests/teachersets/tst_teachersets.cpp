@@ -209,10 +209,7 @@ void TestTeacherSets::hostileFiles()
     // Read from a file, the same refusal, or the reader's own for a file over the limit.
     const QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("hostile.ionora-set"));
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(bytes);
-    file.close();
+    QVERIFY(ionora::test::writeFile(path, bytes));
     const auto read = ionora::progress::readSet(path, generatedTable());
     QVERIFY(!read.set);
     if (bytes.size() > TeacherSet::MaxFileBytes)
@@ -247,11 +244,8 @@ void TestTeacherSets::hostileFileKinds()
     } else if (kind == QLatin1String("fifo")) {
         QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
     } else if (kind == QLatin1String("unreadable")) {
-        QFile file(path);
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write(setJson());
-        file.close();
-        QVERIFY(file.setPermissions(QFileDevice::WriteOwner));
+        QVERIFY(ionora::test::writeFile(path, setJson()));
+        QVERIFY(QFile::setPermissions(path, QFileDevice::WriteOwner));
         if (QFile(path).open(QIODevice::ReadOnly))
             QSKIP("this user reads files whatever their permissions (root)");
     }
@@ -280,15 +274,12 @@ void TestTeacherSets::writerKeepsOtherFiles()
 {
     const QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("notes.ionora-set"));
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write("my lesson notes\n");
-    file.close();
+    QVERIFY(ionora::test::writeFile(path, "my lesson notes\n"));
     const QString why = ionora::progress::writeSet(path, weekSet());
     QVERIFY2(why.contains(QLatin1String("not a set file")), qPrintable(why));
+    QFile file(path);
     QVERIFY(file.open(QIODevice::ReadOnly));
     QCOMPARE(file.readAll(), QByteArray("my lesson notes\n"));
-    file.close();
 
     // A set file is replaced whole.
     const QString setPath = dir.filePath(QStringLiteral("week.ionora-set"));
@@ -461,14 +452,10 @@ void TestTeacherSets::setsInFolder()
              QString());
     QCOMPARE(ionora::progress::writeSet(dir.filePath(QStringLiteral("Zed.ionora-set")), untitled),
              QString());
-    QFile broken(dir.filePath(QStringLiteral("broken.ionora-set")));
-    QVERIFY(broken.open(QIODevice::WriteOnly));
-    broken.write("{\"format\": \"ionora-set\", \"version\": 9}");
-    broken.close();
-    QFile other(dir.filePath(QStringLiteral("notes.txt")));
-    QVERIFY(other.open(QIODevice::WriteOnly));
-    other.write(ionora::progress::setBytes(a));
-    other.close();
+    QVERIFY(ionora::test::writeFile(dir.filePath(QStringLiteral("broken.ionora-set")),
+                                    "{\"format\": \"ionora-set\", \"version\": 9}"));
+    QVERIFY(ionora::test::writeFile(dir.filePath(QStringLiteral("notes.txt")),
+                                    ionora::progress::setBytes(a)));
     QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("folder.ionora-set")));
 
     ionora::progress::SetChoiceModel model(generatedTable());

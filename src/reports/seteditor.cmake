@@ -1,0 +1,4 @@
+target_sources(ionora_lib PRIVATE
+  reports/seteditorform.cpp reports/seteditorform.h
+  reports/seteditorwindows.cpp reports/seteditorwindows.h
+)
