@@ -31,59 +31,46 @@ QFont textFont(double points, bool bold = false)
     return font;
 }
 
-// A subscript or superscript character as the digit or sign it stands for, and which.
-enum class Script { Normal, Sub, Super };
+using Script = FormulaRun::Script;
 
+// A subscript or superscript character as the digit or sign it stands for, and which.
 std::pair<QChar, Script> scriptOf(QChar c)
 {
     const char16_t u = c.unicode();
     if (u >= 0x2080 && u <= 0x2089)
         return {QChar(u'0' + (u - 0x2080)), Script::Sub};
-    switch (u) {
-    case 0x2070:
-        return {QChar(u'0'), Script::Super};
-    case 0x00B9:
-        return {QChar(u'1'), Script::Super};
-    case 0x00B2:
-        return {QChar(u'2'), Script::Super};
-    case 0x00B3:
-        return {QChar(u'3'), Script::Super};
-    case 0x207A:
-        return {QChar(u'+'), Script::Super};
-    case 0x207B:
-        return {QChar(u'\u2212'), Script::Super};
-    default:
-        break;
-    }
     if (u >= 0x2074 && u <= 0x2079)
         return {QChar(u'4' + (u - 0x2074)), Script::Super};
+    static const std::pair<char16_t, char16_t> supers[] = {
+        {0x2070, u'0'}, {0x00B9, u'1'}, {0x00B2, u'2'},
+        {0x00B3, u'3'}, {0x207A, u'+'}, {0x207B, u'\u2212'},
+    };
+    for (const auto& [super, shown] : supers) {
+        if (u == super)
+            return {QChar(shown), Script::Super};
+    }
     return {c, Script::Normal};
 }
 
-// Draws a formula written with Unicode subscripts and superscripts as type sets it: the
-// counts smaller and lowered, the charges smaller and raised. Gives back its width.
-double drawFormula(QPainter& painter, double x, double baseline, const QString& formula,
-                   const QFont& font, bool draw = true)
+// Draws a formula as type sets it: the counts smaller and lowered, the charges smaller
+// and raised.
+void drawFormula(QPainter& painter, double x, double baseline, const QString& formula,
+                 const QFont& font)
 {
     QFont small = font;
     small.setPointSizeF(font.pointSizeF() * 0.68);
     const QFontMetricsF full(font, painter.device());
     const QFontMetricsF reduced(small, painter.device());
     double at = x;
-    for (const QChar c : formula) {
-        const auto [shown, script] = scriptOf(c);
-        const QFont& used = script == Script::Normal ? font : small;
-        const QFontMetricsF& metrics = script == Script::Normal ? full : reduced;
-        const double shift = script == Script::Sub     ? full.ascent() * 0.28
-                             : script == Script::Super ? -full.ascent() * 0.42
-                                                       : 0.0;
-        if (draw) {
-            painter.setFont(used);
-            painter.drawText(QPointF(at, baseline + shift), QString(shown));
-        }
-        at += metrics.horizontalAdvance(shown);
+    for (const FormulaRun& run : formulaRuns(formula)) {
+        const bool normal = run.script == Script::Normal;
+        const double shift = run.script == Script::Sub     ? full.ascent() * 0.28
+                             : run.script == Script::Super ? -full.ascent() * 0.42
+                                                           : 0.0;
+        painter.setFont(normal ? font : small);
+        painter.drawText(QPointF(at, baseline + shift), run.text);
+        at += (normal ? full : reduced).horizontalAdvance(run.text);
     }
-    return at - x;
 }
 
 class Sheet {
@@ -213,6 +200,18 @@ QString notAPdf(const QString&, const QByteArray& beginning)
 }
 
 } // namespace
+
+QList<FormulaRun> formulaRuns(const QString& formula)
+{
+    QList<FormulaRun> runs;
+    for (const QChar c : formula) {
+        const auto [shown, script] = scriptOf(c);
+        if (runs.isEmpty() || runs.back().script != script)
+            runs.append({QString(), script});
+        runs.back().text += shown;
+    }
+    return runs;
+}
 
 void paintWorksheet(QPagedPaintDevice& device, const QList<Problem>& problems,
                     const WorksheetHeading& heading)

@@ -12,6 +12,16 @@ namespace ionora::progress {
 
 enum class Paper { A4, Letter };
 
+// A formula written with Unicode subscripts and superscripts ("SO₄²⁻") in the runs that
+// type sets at one height: "SO", the count "4" lowered, the charge "2−" raised.
+struct FormulaRun {
+    enum class Script { Normal, Sub, Super };
+    QString text;
+    Script script = Script::Normal;
+    bool operator==(const FormulaRun&) const = default;
+};
+QList<FormulaRun> formulaRuns(const QString& formula);
+
 // What a worksheet shows beside its problems.
 struct WorksheetHeading {
     QString title;          // the set's title, or "All compounds"

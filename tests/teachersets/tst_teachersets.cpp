@@ -4,6 +4,7 @@
 #include "progress/questionbank.h"
 #include "progress/setlist.h"
 #include "progress/teacherset.h"
+#include "progress/worksheet.h"
 #include "setfixture.h"
 
 #include <QDir>
@@ -68,6 +69,8 @@ private slots:
     void acceptanceChangesRight_data();
     void acceptanceChangesRight();
     void setsInFolder();
+    void formulaTypesetting_data();
+    void formulaTypesetting();
 };
 
 void TestTeacherSets::setCompounds()
@@ -339,6 +342,12 @@ void TestTeacherSets::drawsRepeatOnlyAfterWholeSet()
     }
     for (qsizetype i = 1; i < problems.size(); ++i)
         QVERIFY(problems[i].compound != problems[i - 1].compound);
+    // Two compounds simply take turns.
+    TeacherSet pair;
+    pair.compounds = {QStringLiteral("2452"), QStringLiteral("2552")};
+    const auto turns = ionora::progress::drawProblems(&pair, generatedTable(), 200, 1);
+    for (qsizetype i = 1; i < turns.size(); ++i)
+        QVERIFY(turns[i].compound != turns[i - 1].compound);
 
     const auto all = ionora::progress::drawProblems(nullptr, generatedTable(), 200, 5);
     QSet<QString> seen;
@@ -477,6 +486,59 @@ void TestTeacherSets::setsInFolder()
 
     model.refresh(dir.filePath(QStringLiteral("nowhere")));
     QCOMPARE(model.rowCount(), 1);
+}
+
+void TestTeacherSets::formulaTypesetting_data()
+{
+    QTest::addColumn<QString>("formula");
+    QTest::addColumn<QString>(
+        "runs"); // each run as text, with _ before a subscript, ^ a superscript
+    QTest::addColumn<QString>("html");
+    QTest::addColumn<QString>("plain");
+    QTest::newRow("no counts") << "NaCl"
+                               << "NaCl"
+                               << "NaCl"
+                               << "NaCl";
+    QTest::newRow("counts inside and after brackets")
+        << "Fe₂(SO₄)₃"
+        << "Fe _2 (SO _4 ) _3"
+        << "Fe<sub>2</sub>(SO<sub>4</sub>)<sub>3</sub>"
+        << "Fe2(SO4)3";
+    QTest::newRow("a count of two digits") << "C₁₂H₂₂O₁₁"
+                                           << "C _12 H _22 O _11"
+                                           << "C<sub>12</sub>H<sub>22</sub>O<sub>11</sub>"
+                                           << "C12H22O11";
+    QTest::newRow("an ion's count and charge") << "SO₄²⁻"
+                                               << "SO _4 ^2−"
+                                               << "SO<sub>4</sub>²⁻"
+                                               << "SO4²⁻";
+    QTest::newRow("a charge of every digit") << "X⁰¹³⁴⁹⁺"
+                                             << "X ^01349+"
+                                             << "X⁰¹³⁴⁹⁺"
+                                             << "X⁰¹³⁴⁹⁺";
+    QTest::newRow("text to escape in HTML") << "A<B&C"
+                                            << "A<B&C"
+                                            << "A&lt;B&amp;C"
+                                            << "A<B&C";
+}
+
+void TestTeacherSets::formulaTypesetting()
+{
+    QFETCH(QString, formula);
+    QFETCH(QString, runs);
+    QFETCH(QString, html);
+    QFETCH(QString, plain);
+    QStringList shown;
+    for (const auto& run : ionora::progress::formulaRuns(formula)) {
+        using Script = ionora::progress::FormulaRun::Script;
+        shown.append((run.script == Script::Sub     ? QStringLiteral("_")
+                      : run.script == Script::Super ? QStringLiteral("^")
+                                                    : QString()) +
+                     run.text);
+    }
+    QCOMPARE(shown.join(QLatin1Char(' ')), runs);
+    QCOMPARE(ionora::progress::formulaHtml(formula), html);
+    QCOMPARE(ionora::progress::plainFormula(formula), plain);
 }
 
 QTEST_GUILESS_MAIN(TestTeacherSets)
