@@ -116,6 +116,14 @@ void TestSetEditor::opensMaximizedWithDefaults()
     QCOMPARE(control<QLabel>(editor, QStringLiteral("lblCompounds"))->text(),
              QStringLiteral("The set holds 0 compounds."));
     editor->grab().save(QDir::temp().filePath(QStringLiteral("ionora-seteditor.png")));
+
+    // The count follows the other list too.
+    tick(cations, {QStringLiteral("24")});
+    QCOMPARE(control<QLabel>(editor, QStringLiteral("lblCompounds"))->text(),
+             QStringLiteral("The set holds 0 compounds."));
+    tick(control<QListWidget>(editor, QStringLiteral("lstAnions")), {QStringLiteral("52")});
+    QCOMPARE(control<QLabel>(editor, QStringLiteral("lblCompounds"))->text(),
+             QStringLiteral("The set holds 1 compound."));
 }
 
 void TestSetEditor::roundTripThroughEditorAndFile()
@@ -138,8 +146,11 @@ void TestSetEditor::roundTripThroughEditorAndFile()
     auto* title = control<QLineEdit>(editor, QStringLiteral("txtTitle"));
     title->setFocus();
     QTest::keyClicks(title, want.title);
-    tick(control<QListWidget>(editor, QStringLiteral("lstCations")), want.cations);
+    // The anions first: the count of compounds follows the cations as they are ticked.
     tick(control<QListWidget>(editor, QStringLiteral("lstAnions")), want.anions);
+    QCOMPARE(control<QLabel>(editor, QStringLiteral("lblCompounds"))->text(),
+             QStringLiteral("The set holds 0 compounds."));
+    tick(control<QListWidget>(editor, QStringLiteral("lstCations")), want.cations);
     auto* count = control<QSpinBox>(editor, QStringLiteral("spnCount"));
     count->selectAll();
     QTest::keyClicks(count, QStringLiteral("12"));
