@@ -1,6 +1,7 @@
 #include "platform/appearance.h"
 #include "progress/teacherset.h"
 #include "reports/seteditorform.h"
+#include "reports/worksheetdialog.h"
 #include "setfixture.h"
 #include "shell/mainwindow.h"
 #include "startedprogram.h"
@@ -8,11 +9,14 @@
 #include <QApplication>
 #include <QButtonGroup>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMdiSubWindow>
+#include <QPrinter>
+#include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
@@ -87,6 +91,8 @@ private slots:
     void opensAFile();
     void noClassFolder();
     void refusesAnEmptySet();
+    void worksheetSavedAndPrinted_data();
+    void worksheetSavedAndPrinted();
 };
 
 void TestSetEditor::opensMaximizedWithDefaults()
@@ -242,6 +248,63 @@ void TestSetEditor::refusesAnEmptySet()
                     ->text()
                     .startsWith(QLatin1String("Not saved: The set holds no compound")));
     QVERIFY(QDir(classFolder.path()).isEmpty());
+}
+
+void TestSetEditor::worksheetSavedAndPrinted_data()
+{
+    QTest::addColumn<QString>("command");
+    QTest::newRow("saved as PDF") << "cmdSavePdf";
+    QTest::newRow("printed") << "cmdPrint";
+}
+
+void TestSetEditor::worksheetSavedAndPrinted()
+{
+    QFETCH(QString, command);
+    const QTemporaryDir classFolder;
+    QCOMPARE(ionora::progress::writeSet(
+                 QDir(classFolder.path()).filePath(QStringLiteral("week.ionora-set")), weekSet()),
+             QString());
+    QVERIFY(ionora::test::writeFile(
+        QDir(classFolder.path()).filePath(QStringLiteral("broken.ionora-set")), "{}"));
+    const InstallFolder install;
+    install.write(QStringLiteral("ionora.conf"),
+                  QStringLiteral("[class]\nfolder=%1\n").arg(classFolder.path()).toUtf8());
+    const QString pdf = QDir(classFolder.path()).filePath(QStringLiteral("sheet.pdf"));
+    const auto pdfBefore =
+        WorksheetDialog::setPdfChooser([&](QWidget*, const QString&) { return pdf; });
+    const auto printBefore = WorksheetDialog::setPrintChooser([&](QWidget*, QPrinter& printer) {
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(pdf);
+        return true;
+    });
+
+    {
+        WorksheetDialog dialog(install.path());
+        dialog.show();
+        auto* sets = control<QComboBox>(&dialog, QStringLiteral("cboSet"));
+        QCOMPARE(sets->count(), 2);
+        QCOMPARE(sets->itemText(0), QStringLiteral("All compounds"));
+        QCOMPARE(sets->itemText(1), weekSet().title);
+        QVERIFY(control<QLabel>(&dialog, QStringLiteral("lblStatus"))
+                    ->text()
+                    .contains(QLatin1String("broken.ionora-set")));
+        sets->setCurrentIndex(1);
+        QCOMPARE(control<QSpinBox>(&dialog, QStringLiteral("spnCount"))->value(), weekSet().count);
+        control<QSpinBox>(&dialog, QStringLiteral("spnSeed"))->setValue(77);
+        QTest::mouseClick(control<QPushButton>(&dialog, command), Qt::LeftButton);
+        QTRY_VERIFY(QFileInfo(pdf).size() > 0);
+    }
+    WorksheetDialog::setPdfChooser(pdfBefore);
+    WorksheetDialog::setPrintChooser(printBefore);
+
+    QProcess text;
+    text.start(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
+    QVERIFY(text.waitForFinished(30000));
+    const QString shown = QString::fromUtf8(text.readAllStandardOutput());
+    QVERIFY2(shown.contains(QStringLiteral("Answer key: ") + weekSet().title), qPrintable(shown));
+    QVERIFY(shown.contains(QLatin1String("seed 77")));
+    QVERIFY(shown.contains(QStringLiteral("%1.").arg(weekSet().count)));
+    QVERIFY(!shown.contains(QStringLiteral("%1.").arg(weekSet().count + 1)));
 }
 
 QTEST_MAIN(TestSetEditor)
