@@ -1,5 +1,6 @@
 #include "seteditorform.h"
 
+#include "namedbutton.h"
 #include "platform/errorguard.h"
 #include "progress/programsettings.h"
 #include "shell/module1.h"
@@ -106,14 +107,6 @@ QCheckBox* checkBox(const QString& name, const QString& text)
     return box;
 }
 
-QPushButton* button(const QString& name, const QString& text)
-{
-    auto* b = new QPushButton(text);
-    b->setObjectName(name);
-    b->setAutoDefault(false);
-    return b;
-}
-
 // A file name from a title: letters, digits, blanks and dashes, never a path.
 QString fileNameOf(const QString& title)
 {
@@ -196,13 +189,14 @@ SetEditorForm::SetEditorForm(Shell& shell)
     m_status->setObjectName(QStringLiteral("lblStatus"));
     m_status->setWordWrap(true);
 
-    QPushButton* openButton = button(QStringLiteral("cmdOpen"), QStringLiteral("&Open…"));
-    QPushButton* saveButton = button(QStringLiteral("cmdSave"), QStringLiteral("&Save As…"));
-    m_saveClass = button(QStringLiteral("cmdSaveClass"), QStringLiteral("Save to &Class Folder"));
+    QPushButton* openButton = namedButton(QStringLiteral("cmdOpen"), QStringLiteral("&Open…"));
+    QPushButton* saveButton = namedButton(QStringLiteral("cmdSave"), QStringLiteral("&Save As…"));
+    m_saveClass =
+        namedButton(QStringLiteral("cmdSaveClass"), QStringLiteral("Save to &Class Folder"));
     m_saveClass->setEnabled(!m_classFolder.isEmpty());
     if (m_classFolder.isEmpty())
         m_saveClass->setToolTip(QStringLiteral("No class folder is set in ionora.conf."));
-    QPushButton* closeButton = button(QStringLiteral("cmdClose"), QStringLiteral("Close"));
+    QPushButton* closeButton = namedButton(QStringLiteral("cmdClose"), QStringLiteral("Close"));
 
     auto* form = new QFormLayout;
     auto* titleLabel = new QLabel(QStringLiteral("&Title"));

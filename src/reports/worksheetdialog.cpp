@@ -1,6 +1,7 @@
 #include "worksheetdialog.h"
 
 #include "catalogue/catalogue.h"
+#include "namedbutton.h"
 #include "platform/errorguard.h"
 #include "progress/programsettings.h"
 
@@ -44,14 +45,6 @@ WorksheetDialog::PdfChooser& pdfChooser()
         return path;
     };
     return chooser;
-}
-
-QPushButton* button(const QString& name, const QString& text)
-{
-    auto* b = new QPushButton(text);
-    b->setObjectName(name);
-    b->setAutoDefault(false);
-    return b;
 }
 
 } // namespace
@@ -121,9 +114,10 @@ WorksheetDialog::WorksheetDialog(const QString& installFolder, QWidget* parent)
         label->setBuddy(field);
         form->addRow(label, field);
     }
-    QPushButton* printButton = button(QStringLiteral("cmdPrint"), QStringLiteral("&Print…"));
-    QPushButton* pdfButton = button(QStringLiteral("cmdSavePdf"), QStringLiteral("Save as P&DF…"));
-    QPushButton* closeButton = button(QStringLiteral("cmdClose"), QStringLiteral("Close"));
+    QPushButton* printButton = namedButton(QStringLiteral("cmdPrint"), QStringLiteral("&Print…"));
+    QPushButton* pdfButton =
+        namedButton(QStringLiteral("cmdSavePdf"), QStringLiteral("Save as P&DF…"));
+    QPushButton* closeButton = namedButton(QStringLiteral("cmdClose"), QStringLiteral("Close"));
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(printButton);
     buttons->addWidget(pdfButton);
