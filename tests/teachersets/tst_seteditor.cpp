@@ -121,8 +121,6 @@ void TestSetEditor::opensMaximizedWithDefaults()
     QCOMPARE(shown.asks, SetAsks::Both);
     QCOMPARE(control<QLabel>(editor, QStringLiteral("lblCompounds"))->text(),
              QStringLiteral("The set holds 0 compounds."));
-    editor->grab().save(QDir::temp().filePath(QStringLiteral("ionora-seteditor.png")));
-
     // The count follows the other list too.
     tick(cations, {QStringLiteral("24")});
     QCOMPARE(control<QLabel>(editor, QStringLiteral("lblCompounds"))->text(),
