@@ -62,8 +62,13 @@ QString cleanTitle(const QString& text)
                      ? QChar(u' ')
                      : c;
     title = title.simplified();
-    if (title.size() > MaxTitle)
-        title = title.left(MaxTitle);
+    if (title.size() > MaxTitle) {
+        title.truncate(MaxTitle);
+        // Never half of a character outside the basic plane, nor a blank at the end.
+        if (title.back().isHighSurrogate())
+            title.chop(1);
+        title = title.trimmed();
+    }
     return title;
 }
 

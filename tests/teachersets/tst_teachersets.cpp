@@ -9,6 +9,8 @@
 
 #include <QDir>
 #include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
 #include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
@@ -54,6 +56,8 @@ private slots:
     void setCompounds();
     void roundTrip_data();
     void roundTrip();
+    void titles_data();
+    void titles();
     void hostileFiles_data();
     void hostileFiles();
     void hostileFileKinds_data();
@@ -133,6 +137,43 @@ void TestTeacherSets::roundTrip()
     const auto read = ionora::progress::readSet(path, generatedTable());
     QVERIFY2(read.set, qPrintable(read.refusal));
     QCOMPARE(*read.set, set);
+}
+
+void TestTeacherSets::titles_data()
+{
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("read");
+    QTest::newRow("as it is") << "Week 3"
+                              << "Week 3";
+    QTest::newRow("lines and tabs made blanks") << "Week\n3\t\u2028 test\r"
+                                                << "Week 3 test";
+    QTest::newRow("long, cut") << QString(130, u'x') << QString(120, u'x');
+    QTest::newRow("long, cut at a blank")
+        << QString(119, u'x') + QStringLiteral(" yyyy") << QString(119, u'x');
+    QTest::newRow("long, cut in a character outside the basic plane")
+        << QString(119, u'x') + QStringLiteral("\U0001F9EA\U0001F9EA") << QString(119, u'x');
+}
+
+void TestTeacherSets::titles()
+{
+    QFETCH(QString, title);
+    QFETCH(QString, read);
+    TeacherSet set = weekSet();
+    set.title = title;
+    const auto parsed = ionora::progress::parseSet(
+        setJson(QStringLiteral("\"cations\": [\"24\"], \"anions\": [\"52\"], \"title\": %1")
+                    .arg(QString::fromUtf8(QJsonDocument(QJsonArray{title})
+                                               .toJson(QJsonDocument::Compact)
+                                               .sliced(1)
+                                               .chopped(1)))),
+        generatedTable());
+    QVERIFY2(parsed.set, qPrintable(parsed.refusal));
+    QCOMPARE(parsed.set->title, read);
+    // What is read is written and read back as it is.
+    const auto again =
+        ionora::progress::parseSet(ionora::progress::setBytes(*parsed.set), generatedTable());
+    QVERIFY(again.set);
+    QCOMPARE(*again.set, *parsed.set);
 }
 
 void TestTeacherSets::hostileFiles_data()
