@@ -168,8 +168,11 @@ QList<Question> xmlQuestions(const QString& path)
         }
         questions.append(question);
     }
-    if (xml.hasError())
-        qWarning("%s", qPrintable(xml.errorString()));
+    // A file that is not well-formed XML reads as no questions at all.
+    if (xml.hasError()) {
+        qWarning("%s at line %lld", qPrintable(xml.errorString()), xml.lineNumber());
+        return {};
+    }
     return questions;
 }
 
