@@ -73,4 +73,9 @@ const TeacherSet* SetChoiceModel::set(int row) const
     return &*m_sets[row - 1].reading.set;
 }
 
+QString SetChoiceModel::recordName(int row) const
+{
+    return set(row) ? m_sets[row - 1].title : QString();
+}
+
 } // namespace ionora::progress

@@ -38,6 +38,8 @@ public:
 
     // The set of a row; null for "All compounds" or a row out of range.
     const TeacherSet* set(int row) const;
+    // What a student's records name the row's set by: its title as shown, else empty.
+    QString recordName(int row) const;
     const QList<SetEntry>& refused() const { return m_refused; }
 
     static QString allCompounds() { return QStringLiteral("All compounds"); }

@@ -521,6 +521,9 @@ void TestTeacherSets::setsInFolder()
     QVERIFY(!model.set(0));
     QVERIFY(model.set(1) && *model.set(1) == a);
     QVERIFY(!model.set(4));
+    QCOMPARE(model.recordName(0), QString());
+    QCOMPARE(model.recordName(3), QStringLiteral("Zed"));
+    QCOMPARE(model.recordName(4), QString());
     QCOMPARE(model.refused().size(), 1);
     QCOMPARE(model.refused().front().title, QStringLiteral("broken"));
     QVERIFY(model.refused().front().reading.refusal.contains(QLatin1String("later Ionora")));
