@@ -97,7 +97,10 @@ public:
         m_painter.setPen(Qt::black);
         m_painter.setFont(textFont(15, true));
         m_y += QFontMetricsF(m_painter.font(), &m_device).ascent();
-        m_painter.drawText(QPointF(0, m_y), m_pageHeading);
+        // A long title is cut with an ellipsis rather than off the page.
+        m_painter.drawText(QPointF(0, m_y),
+                           QFontMetricsF(m_painter.font(), &m_device)
+                               .elidedText(m_pageHeading, Qt::ElideRight, m_width));
         m_y += mm(4);
         footer();
     }
@@ -178,7 +181,9 @@ private:
                                  .arg(m_heading.title)
                                  .arg(m_heading.seed);
         m_painter.setPen(Qt::darkGray);
-        m_painter.drawText(QPointF(0, m_height - QFontMetricsF(font, &m_device).descent()), text);
+        const QFontMetricsF metrics(font, &m_device);
+        m_painter.drawText(QPointF(0, m_height - metrics.descent()),
+                           metrics.elidedText(text, Qt::ElideMiddle, m_width));
         m_painter.setPen(Qt::black);
     }
 
