@@ -16,12 +16,7 @@ namespace ionora::progress {
 
 namespace {
 
-constexpr int Resolution = 300; // dots per inch of the PDF's drawing
-
-double mm(double millimetres)
-{
-    return millimetres * Resolution / 25.4;
-}
+constexpr int PdfResolution = 300; // dots per inch of a PDF's drawing
 
 QFont textFont(double points, bool bold = false)
 {
@@ -77,10 +72,11 @@ class Sheet {
 public:
     Sheet(QPagedPaintDevice& device, const WorksheetHeading& heading)
         : m_device(device)
+        , m_dpi(device.logicalDpiY())
         , m_painter(&device)
         , m_heading(heading)
     {
-        const QRectF page = device.pageLayout().paintRectPixels(Resolution);
+        const QRectF page = device.pageLayout().paintRectPixels(m_dpi);
         m_width = page.width();
         m_height = page.height();
     }
@@ -155,6 +151,9 @@ public:
     int pages() const { return m_pages; }
 
 private:
+    // Lengths on the paper in the device's own dots: a printer's are not a PDF's.
+    double mm(double millimetres) const { return millimetres * m_dpi / 25.4; }
+
     void show(double x, const QString& text, bool formula, const QFont& font)
     {
         if (formula) {
@@ -188,6 +187,7 @@ private:
     }
 
     QPagedPaintDevice& m_device;
+    int m_dpi;
     QPainter m_painter;
     const WorksheetHeading& m_heading;
     double m_width = 0;
@@ -257,7 +257,7 @@ QByteArray worksheetPdf(const QList<Problem>& problems, const WorksheetHeading& 
     buffer.open(QIODevice::WriteOnly);
     {
         QPdfWriter writer(&buffer);
-        writer.setResolution(Resolution);
+        writer.setResolution(PdfResolution);
         writer.setTitle(heading.title);
         writer.setCreator(QStringLiteral("Ionora"));
         writer.setPageLayout(
