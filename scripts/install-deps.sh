@@ -15,8 +15,9 @@ packages=(build-essential cmake qt6-base-dev qt6-svg-dev libgl-dev libbenchmark-
           xvfb dbus-daemon at-spi2-core python3 python3-pyatspi
           orca speech-dispatcher speech-dispatcher-espeak-ng espeak-ng openbox xdotool
           x11-utils dbus-bin)
-# The class report: its chart, and the PDF read back as text by its tests.
-packages+=(qt6-charts-dev poppler-utils)
+# The class report: its chart, and the PDF read back as text by its tests; the question
+# bank's GIFT file is checked by a real GIFT parser under node.
+packages+=(qt6-charts-dev poppler-utils nodejs npm)
 for group in "$@"; do
   case $group in
     sanitize) packages+=(clang libclang-rt-14-dev) ;;

@@ -4,6 +4,7 @@
 #include "info/infowindows.h"
 #include "periodic/periodicwindows.h"
 #include "reports/reportwindows.h"
+#include "reports/seteditorwindows.h"
 #include "selftest/selftestwindows.h"
 #include "shell/shellwindows.h"
 
@@ -18,6 +19,7 @@ WindowRegistry allWindows()
     registerPeriodicWindows(registry);
     registerInfoWindows(registry);
     registerReportWindows(registry);
+    registerSetEditorWindows(registry);
     return registry;
 }
 

@@ -377,7 +377,8 @@ std::optional<QString> replacementTarget(const QString& path)
 
 void replaceFile(const QString& path, const QByteArray& bytes, const ReplaceableCheck& mayReplace)
 {
-    const std::optional<QString> found = replacementTarget(path);
+    // A relative path is taken from the working folder, as every other file call takes it.
+    const std::optional<QString> found = replacementTarget(QDir::current().absoluteFilePath(path));
     if (!found)
         cannotWrite(path, QStringLiteral("a link on the way belongs to another user, or leads "
                                          "round in a loop, and is not followed"));

@@ -1,5 +1,8 @@
 #include "classreportform.h"
 
+#include "seteditorform.h"
+#include "worksheetdialog.h"
+
 #include "platform/errorguard.h"
 #include "platform/filereplacement.h"
 #include "platform/localpath.h"
@@ -147,6 +150,8 @@ ClassReportForm::ClassReportForm(Shell& shell)
     , m_exportGradebook(newButton(this, QStringLiteral("cmdExportGradebook"),
                                   QStringLiteral("Export for gradebook…")))
     , m_print(newButton(this, QStringLiteral("cmdPrint"), QStringLiteral("Print…")))
+    , m_newSet(newButton(this, QStringLiteral("cmdNewSet"), QStringLiteral("New Set…")))
+    , m_worksheet(newButton(this, QStringLiteral("cmdWorksheet"), QStringLiteral("Worksheet…")))
 {
     m_folder->setObjectName(QStringLiteral("lblFolder"));
     m_folder->setTextFormat(Qt::PlainText);
@@ -172,6 +177,8 @@ ClassReportForm::ClassReportForm(Shell& shell)
     buttons->addWidget(m_openFolder);
     buttons->addWidget(m_exportGradebook);
     buttons->addWidget(m_print);
+    buttons->addWidget(m_newSet);
+    buttons->addWidget(m_worksheet);
 
     auto* refusedLabel = new QLabel(QStringLiteral("Files not read:"), this);
     refusedLabel->setBuddy(m_refused);
@@ -211,6 +218,9 @@ ClassReportForm::ClassReportForm(Shell& shell)
     connect(m_openFolder, &QPushButton::clicked, this, guarded([this] { chooseFolder(); }));
     connect(m_exportGradebook, &QPushButton::clicked, this, guarded([this] { exportGradebook(); }));
     connect(m_print, &QPushButton::clicked, this, guarded([this] { print(); }));
+    connect(m_newSet, &QPushButton::clicked, this, guarded([this] { openSetEditor(shell()); }));
+    connect(m_worksheet, &QPushButton::clicked, this,
+            guarded([this] { openWorksheetDialog(this, module().installFolder()); }));
     connect(m_class, &QTableWidget::currentCellChanged, this,
             [this](int row) { showStudent(row); });
 

@@ -60,6 +60,8 @@ private:
     QPushButton* m_openFolder;
     QPushButton* m_exportGradebook;
     QPushButton* m_print;
+    QPushButton* m_newSet;
+    QPushButton* m_worksheet;
 };
 
 } // namespace ionora

@@ -2,6 +2,7 @@
 #include "stderrcapture.h"
 #include "platform/codepage.h"
 #include "platform/errorguard.h"
+#include "platform/filereplacement.h"
 #include "platform/picturebox.h"
 #include "platform/randomsource.h"
 #include "platform/runtimeerror.h"
@@ -12,6 +13,9 @@
 #include <QImage>
 #include <QPainter>
 #include <QStringDecoder>
+#include <QDir>
+#include <QScopeGuard>
+#include <QTemporaryDir>
 #include <QTemporaryFile>
 #include <QTest>
 #include <QtEndian>
@@ -22,6 +26,7 @@
 #include <vector>
 
 using ionora::RandomSource;
+using ionora::replaceFile;
 using ionora::RuntimeError;
 using ionora::test::InstallFolder;
 using ionora::test::StderrCapture;
@@ -173,6 +178,7 @@ private slots:
     void messageIsWhole();
     void reportShowsMessage();
     void allocationFailureIsReported();
+    void relativePathReplacedInWorkingFolder();
 };
 
 void PlatformTest::randomValuesStayInRange_data()
@@ -538,6 +544,22 @@ void PlatformTest::allocationFailureIsReported()
     QVERIFY(!ionora::runGuarded([] { throw std::bad_alloc(); }));
     QCOMPARE(atStart.messages, QStringList{"Out of memory"});
     QCOMPARE(QString::fromUtf8(capture.text()), QStringLiteral("Ionora: Out of memory\nIonora: Out of memory\n"));
+}
+
+// A file named without a folder (an output file given on a command line) is replaced in
+// the working folder, not in the root folder.
+void PlatformTest::relativePathReplacedInWorkingFolder()
+{
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    const QString before = QDir::currentPath();
+    QVERIFY(QDir::setCurrent(folder.path()));
+    const auto back = qScopeGuard([&] { QDir::setCurrent(before); });
+    replaceFile(QStringLiteral("sheet.txt"), "written\n",
+                [](const QString&, const QByteArray&) { return QString(); });
+    QFile written(folder.filePath(QStringLiteral("sheet.txt")));
+    QVERIFY(written.open(QIODevice::ReadOnly));
+    QCOMPARE(written.readAll(), QByteArray("written\n"));
 }
 
 QTEST_MAIN(PlatformTest)
