@@ -218,7 +218,7 @@ ClassReportForm::ClassReportForm(Shell& shell)
     connect(m_openFolder, &QPushButton::clicked, this, guarded([this] { chooseFolder(); }));
     connect(m_exportGradebook, &QPushButton::clicked, this, guarded([this] { exportGradebook(); }));
     connect(m_print, &QPushButton::clicked, this, guarded([this] { print(); }));
-    connect(m_newSet, &QPushButton::clicked, this, guarded([this] { openSetEditor(shell()); }));
+    connect(m_newSet, &QPushButton::clicked, this, guarded([this] { openSetEditor(this->shell()); }));
     connect(m_worksheet, &QPushButton::clicked, this,
             guarded([this] { openWorksheetDialog(this, module().installFolder()); }));
     connect(m_class, &QTableWidget::currentCellChanged, this,
