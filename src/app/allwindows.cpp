@@ -3,17 +3,27 @@
 #include "builder/builderwindows.h"
 #include "info/infowindows.h"
 #include "periodic/periodicwindows.h"
+#include "platform/messagebox.h"
+#include "practice/practicewindows.h"
+#include "progress/studentprogress.h"
 #include "selftest/selftestwindows.h"
 #include "shell/shellwindows.h"
+
+#include <QApplication>
 
 namespace ionora {
 
 WindowRegistry allWindows()
 {
     WindowRegistry registry;
+    // The student's progress, shared by every window that marks answers; its store is
+    // opened only when the first answer is recorded.
+    auto progress = std::make_shared<progress::StudentProgress>(
+        [](const QString& message) { MessageBox::show(QApplication::activeWindow(), message); });
     registerShellWindows(registry);
-    registerBuilderWindows(registry);
-    registerSelfTestWindows(registry);
+    registerBuilderWindows(registry, progress);
+    registerSelfTestWindows(registry, progress);
+    registerPracticeWindows(registry, progress);
     registerPeriodicWindows(registry);
     registerInfoWindows(registry);
     return registry;

@@ -1,0 +1,367 @@
+#include "progressform.h"
+
+#include "marking/ionfacts.h"
+#include "platform/announcement.h"
+#include "platform/answerbox.h"
+#include "platform/errorguard.h"
+#include "platform/fonts.h"
+#include "platform/geometry.h"
+#include "platform/messagebox.h"
+#include "progress/studentprogress.h"
+#include "question.h"
+#include "shell/module1.h"
+#include "shell/shell.h"
+
+#include <QChart>
+#include <QChartView>
+#include <QDateTimeAxis>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineSeries>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTimer>
+#include <QValueAxis>
+#include <algorithm>
+#include <map>
+
+namespace ionora {
+
+namespace {
+
+const QColor lightYellow(255, 255, 192);
+
+// How many of the latest sets the chart and its table show.
+constexpr int setsShown = 200;
+
+QString percent(int part, int whole)
+{
+    return QString::number(whole > 0 ? qRound(100.0 * part / whole) : 0) + QStringLiteral(" %");
+}
+
+QString ruleCaption(const QString& rule)
+{
+    if (rule == QLatin1String("wrong"))
+        return QStringLiteral("Wrong, no rule named");
+    if (rule == QLatin1String("not-an-answer"))
+        return QStringLiteral("Not a formula or a name");
+    return rule;
+}
+
+QTableWidget* addTable(QWidget* form, const QString& name, const QString& accessibleName,
+                       const QStringList& headers, const QRect& twips)
+{
+    auto* table = new QTableWidget(0, int(headers.size()), form);
+    table->setObjectName(name);
+    table->setAccessibleName(accessibleName);
+    table->setHorizontalHeaderLabels(headers);
+    table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    table->setTabKeyNavigation(false);
+    table->horizontalHeader()->setStretchLastSection(true);
+    placeTwips(table, twips.left(), twips.top(), twips.width(), twips.height());
+    return table;
+}
+
+void setCell(QTableWidget* table, int row, int column, const QString& text)
+{
+    table->setItem(row, column, new QTableWidgetItem(text));
+}
+
+// From red for never right to green for always.
+QColor rightColour(int right, int answers)
+{
+    const double share = answers > 0 ? double(right) / answers : 0;
+    return QColor::fromRgbF(float(1.0 - 0.45 * share), float(0.55 + 0.45 * share), 0.55f);
+}
+
+} // namespace
+
+const QString ProgressForm::notRecordedText =
+    QStringLiteral("Progress is not recorded on this computer: there is nothing to show.");
+const QString ProgressForm::forgetQuestion =
+    QStringLiteral("Remove every answer and every set recorded of your progress? This cannot be "
+                   "undone.");
+
+QString ProgressForm::totalsText(const progress::Totals& totals)
+{
+    return QStringLiteral("%1 answers marked, %2 of them right; %3 sets finished; %4 days "
+                          "practised.")
+        .arg(totals.answers)
+        .arg(totals.right)
+        .arg(totals.sets)
+        .arg(totals.days);
+}
+
+QString ProgressForm::setsSummary(const QList<progress::SetRecord>& sets)
+{
+    if (sets.isEmpty())
+        return QStringLiteral("No set finished yet.");
+    int problems = 0;
+    int right = 0;
+    for (const progress::SetRecord& set : sets) {
+        problems += set.size;
+        right += set.score;
+    }
+    const progress::SetRecord& latest = sets.last();
+    const auto best = std::max_element(sets.begin(), sets.end(), [](const auto& a, const auto& b) {
+        return a.score * b.size < b.score * a.size;
+    });
+    return QStringLiteral("%1 sets shown. Latest: %2 right of %3. Best: %4 right of %5. "
+                          "Altogether %6 right.")
+        .arg(sets.size())
+        .arg(latest.score)
+        .arg(latest.size)
+        .arg(best->score)
+        .arg(best->size)
+        .arg(percent(right, problems));
+}
+
+ProgressForm::ProgressForm(Shell& shell, std::shared_ptr<progress::StudentProgress> progress)
+    : ChildForm(shell, QStringLiteral("frmProgress"), QStringLiteral("My Progress"),
+                Frame::NoControlBox, Opening::Maximized)
+    , m_progress(std::move(progress))
+{
+    m_store = &m_progress->store(module().installFolder());
+    buildControls();
+    refresh();
+    // Answers recorded in other windows are shown once they are in.
+    connect(m_store, &progress::ProgressStore::changed, this, [this] {
+        if (std::exchange(m_refreshWanted, true))
+            return;
+        QTimer::singleShot(0, this, guarded([this] {
+                               m_refreshWanted = false;
+                               refresh();
+                           }));
+    });
+}
+
+void ProgressForm::buildControls()
+{
+    setBackground(this, lightYellow);
+    setFont(sansFont(10));
+
+    m_totals = addWrappedLabel(this, QStringLiteral("lblTotals"), sansFont(12, true),
+                               QRect(600, 240, 13800, 495));
+
+    m_mistakes = addTable(this, QStringLiteral("tblMistakes"), QStringLiteral("Rules broken most"),
+                          {QStringLiteral("Rule"), QStringLiteral("Times"),
+                           QStringLiteral("Your latest wrong answer"), QStringLiteral("Asked")},
+                          QRect(600, 840, 10800, 2520));
+    m_practise = new QPushButton(QStringLiteral("Practise these"), this);
+    m_practise->setObjectName(QStringLiteral("cmdPractiseMistakes"));
+    m_practise->setFont(sansFont(8.25));
+    placeTwips(m_practise, 11640, 840, 1815, 495);
+    connect(m_practise, &QPushButton::clicked, this, guarded([this] { practiseMistakes(); }));
+
+    auto* chart = new QChart;
+    chart->legend()->hide();
+    chart->setTitle(QStringLiteral("Finished sets: per cent right"));
+    auto* view = new QChartView(chart, this);
+    view->setObjectName(QStringLiteral("chartSets"));
+    view->setAccessibleName(QStringLiteral("Chart of finished sets; the table beside it holds the "
+                                           "same"));
+    view->setRenderHint(QPainter::Antialiasing);
+    placeTwips(view, 600, 3480, 7200, 3840);
+    m_chart = view;
+    m_sets =
+        addTable(this, QStringLiteral("tblSets"), QStringLiteral("Finished sets"),
+                 {QStringLiteral("Finished"), QStringLiteral("Right"), QStringLiteral("Problems")},
+                 QRect(7920, 3480, 5535, 3840));
+    m_setsSummary = addWrappedLabel(this, QStringLiteral("lblSetsSummary"), sansFont(10),
+                                    QRect(600, 7380, 12855, 375));
+
+    m_compounds = addTable(this, QStringLiteral("tblCompounds"),
+                           QStringLiteral("Compounds answered, cations by anions: right of asked"),
+                           {}, QRect(600, 7860, 12855, 3600));
+    m_compoundsSummary = addWrappedLabel(this, QStringLiteral("lblCompoundsSummary"), sansFont(10),
+                                         QRect(600, 11520, 12855, 615));
+
+    m_forget = new QPushButton(QStringLiteral("Forget my progress"), this);
+    m_forget->setObjectName(QStringLiteral("cmdForget"));
+    m_forget->setFont(sansFont(8.25));
+    placeTwips(m_forget, 600, 12240, 2415, 495);
+    connect(m_forget, &QPushButton::clicked, this, guarded([this] { forget(); }));
+
+    addMenuCommand(QStringLiteral("xProgressHelp"), QStringLiteral("Help"), [this] {
+        MessageBox::show(
+            this, QStringLiteral("My Progress counts the answers you typed in Ionora's "
+                                 "windows and the test sets you finished. The table of "
+                                 "rules lists your commonest mistakes; Practise these takes "
+                                 "them to Practice. Forget my progress removes everything."));
+    });
+    addMenuCommand(QStringLiteral("xProgressExit"), QStringLiteral("Exit"),
+                   [this] { closeForm(); });
+}
+
+void ProgressForm::refresh()
+{
+    const bool recording = m_store->recording();
+    for (QWidget* control : std::initializer_list<QWidget*>{m_practise, m_forget})
+        control->setEnabled(recording);
+    if (!recording) {
+        m_totals->setText(notRecordedText);
+        return;
+    }
+    m_totals->setText(totalsText(m_store->totals()));
+    showMistakes();
+    showSets();
+    showCompounds();
+}
+
+void ProgressForm::showMistakes()
+{
+    const QList<progress::RuleMistakes> mistakes = m_store->mistakes(MistakesListed);
+    const CatalogueTexts& texts = module().catalogue.texts;
+    m_rulesListed.clear();
+    m_mistakes->setRowCount(int(mistakes.size()));
+    for (int row = 0; row < mistakes.size(); ++row) {
+        const progress::RuleMistakes& mistake = mistakes[row];
+        m_rulesListed << mistake.rule;
+        setCell(m_mistakes, row, 0, ruleCaption(mistake.rule));
+        setCell(m_mistakes, row, 1, QString::number(mistake.count));
+        setCell(m_mistakes, row, 2, mistake.latestTyped);
+        const QString compound = texts.compound(mistake.latestCompound);
+        setCell(m_mistakes, row, 3,
+                mistake.latestAsked == progress::Asked::Formula
+                    ? QStringLiteral("the formula of %1")
+                          .arg(module()
+                                   .catalogue.FindProductName(mistake.latestCompound)
+                                   .value_or(compound))
+                    : QStringLiteral("the name of %1").arg(compound));
+    }
+    m_mistakes->resizeColumnsToContents();
+    m_practise->setEnabled(!mistakes.isEmpty());
+}
+
+void ProgressForm::showSets()
+{
+    const QList<progress::SetRecord> sets = m_store->latestSets(setsShown);
+    auto* view = static_cast<QChartView*>(m_chart);
+    QChart* chart = view->chart();
+    chart->removeAllSeries();
+    for (QAbstractAxis* axis : chart->axes())
+        chart->removeAxis(axis);
+    auto* series = new QLineSeries;
+    series->setPointsVisible(true);
+    m_sets->setRowCount(int(sets.size()));
+    for (int row = 0; row < sets.size(); ++row) {
+        const progress::SetRecord& set = sets[row];
+        series->append(double(set.when.toMSecsSinceEpoch()),
+                       set.size > 0 ? 100.0 * set.score / set.size : 0);
+        setCell(m_sets, row, 0,
+                set.when.toLocalTime().toString(QStringLiteral("yyyy-MM-dd HH:mm")));
+        setCell(m_sets, row, 1, QString::number(set.score));
+        setCell(m_sets, row, 2, QString::number(set.size));
+    }
+    chart->addSeries(series);
+    auto* time = new QDateTimeAxis;
+    time->setFormat(QStringLiteral("MMM d"));
+    auto* share = new QValueAxis;
+    share->setRange(0, 100);
+    share->setLabelFormat(QStringLiteral("%d %%"));
+    chart->addAxis(time, Qt::AlignBottom);
+    chart->addAxis(share, Qt::AlignLeft);
+    series->attachAxis(time);
+    series->attachAxis(share);
+    if (!sets.isEmpty()) {
+        const QDateTime first = sets.first().when.toLocalTime();
+        const QDateTime last = sets.last().when.toLocalTime();
+        time->setRange(first.addSecs(-3600), last.addSecs(3600));
+    }
+    m_sets->resizeColumnsToContents();
+    m_setsSummary->setText(setsSummary(sets));
+}
+
+void ProgressForm::showCompounds()
+{
+    const QHash<QString, progress::CompoundTally> tallies = m_store->compoundTallies();
+    const marking::IonFacts facts = marking::IonFacts::read(module().installFolder());
+    // Rows and columns in the ion list's order, only those answered.
+    std::map<int, const marking::IonFact*> cations;
+    std::map<int, const marking::IonFact*> anions;
+    const auto placeOf = [](const QList<marking::IonFact>& ions, const marking::IonFact* ion) {
+        return int(ion - ions.constData());
+    };
+    struct Cell {
+        const marking::IonFact* cation;
+        const marking::IonFact* anion;
+        progress::CompoundTally tally;
+        QString key;
+    };
+    QList<Cell> cells;
+    for (auto it = tallies.constBegin(); it != tallies.constEnd(); ++it) {
+        const auto ions = facts.ionsOfKey(it.key());
+        const marking::IonFact* cation = ions ? facts.cation(ions->first) : nullptr;
+        const marking::IonFact* anion = ions ? facts.anion(ions->second) : nullptr;
+        if (!cation || !anion)
+            continue;
+        cations[placeOf(facts.cations(), cation)] = cation;
+        anions[placeOf(facts.anions(), anion)] = anion;
+        cells.append({cation, anion, it.value(), it.key()});
+    }
+    QHash<const marking::IonFact*, int> rowOf;
+    QHash<const marking::IonFact*, int> columnOf;
+    QStringList rowHeaders;
+    QStringList columnHeaders;
+    for (const auto& [place, ion] : cations) {
+        rowOf.insert(ion, int(rowHeaders.size()));
+        rowHeaders << ion->charged;
+    }
+    for (const auto& [place, ion] : anions) {
+        columnOf.insert(ion, int(columnHeaders.size()));
+        columnHeaders << ion->charged;
+    }
+    m_compounds->clear();
+    m_compounds->setRowCount(int(rowHeaders.size()));
+    m_compounds->setColumnCount(int(columnHeaders.size()));
+    m_compounds->setVerticalHeaderLabels(rowHeaders);
+    m_compounds->setHorizontalHeaderLabels(columnHeaders);
+
+    int alwaysRight = 0;
+    QStringList weakest;
+    std::sort(cells.begin(), cells.end(), [](const Cell& a, const Cell& b) {
+        return a.tally.right * b.tally.answers < b.tally.right * a.tally.answers;
+    });
+    const CatalogueTexts& texts = module().catalogue.texts;
+    for (const Cell& cell : std::as_const(cells)) {
+        auto* item = new QTableWidgetItem(
+            QStringLiteral("%1 of %2").arg(cell.tally.right).arg(cell.tally.answers));
+        item->setBackground(rightColour(cell.tally.right, cell.tally.answers));
+        item->setToolTip(texts.compound(cell.key));
+        m_compounds->setItem(rowOf.value(cell.cation), columnOf.value(cell.anion), item);
+        if (cell.tally.right == cell.tally.answers)
+            ++alwaysRight;
+        else if (2 * cell.tally.right < cell.tally.answers && weakest.size() < 3)
+            weakest << texts.compound(cell.key);
+    }
+    m_compounds->resizeColumnsToContents();
+    if (cells.isEmpty()) {
+        m_compoundsSummary->setText(QStringLiteral("No compound answered yet."));
+        return;
+    }
+    QString summary = QStringLiteral("%1 compounds answered; %2 right every time.")
+                          .arg(cells.size())
+                          .arg(alwaysRight);
+    if (!weakest.isEmpty())
+        summary += QStringLiteral(" Right less than half the time: %1.")
+                       .arg(weakest.join(QStringLiteral(", ")));
+    m_compoundsSummary->setText(summary);
+}
+
+void ProgressForm::practiseMistakes()
+{
+    m_progress->practise(m_store->cardsMissedUnder(m_rulesListed, 20));
+    shell().openChild(QStringLiteral("frmPractice"));
+}
+
+void ProgressForm::forget()
+{
+    if (!Question::ask(this, forgetQuestion))
+        return;
+    if (m_store->forget()) {
+        refresh();
+        announce(m_forget, QStringLiteral("Your progress was removed. ") + m_totals->text());
+    }
+}
+
+} // namespace ionora
