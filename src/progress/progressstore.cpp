@@ -8,6 +8,7 @@
 #include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QStorageInfo>
 #include <QVariant>
 
 namespace ionora::progress {
@@ -211,9 +212,13 @@ void ProgressStore::fail(const QString& reason) const
 QString ProgressStore::reasonOf(const QSqlError& error) const
 {
     const QString folder = QFileInfo(m_path).absolutePath();
-    switch (error.nativeErrorCode().toInt()) {
-    case Full:
+    // The primary code: an extended one says more in its upper bits.
+    const int code = error.nativeErrorCode().toInt() & 0xff;
+    // A disk that fills up may show as an error of writing, or of mapping the journal's
+    // index.
+    if (code == Full || (code == IoError && QStorageInfo(folder).bytesAvailable() < 65536))
         return QStringLiteral("the disk is full (%1)").arg(m_path);
+    switch (code) {
     case ReadOnly:
         return QStringLiteral("%1 may only be read").arg(m_path);
     case Busy:
@@ -288,7 +293,7 @@ bool ProgressStore::openFile() const
     QSqlQuery query(db);
     // The first statement reads the file: one that is no database says so here.
     if (!query.exec(QStringLiteral("PRAGMA user_version"))) {
-        const int code = query.lastError().nativeErrorCode().toInt();
+        const int code = query.lastError().nativeErrorCode().toInt() & 0xff;
         if (code != NotADatabase && code != Corrupt) {
             fail(reasonOf(query.lastError()));
             return false;
@@ -297,14 +302,6 @@ bool ProgressStore::openFile() const
         db = QSqlDatabase();
         close();
         return setAside() && openFile();
-    }
-    for (const QString& pragma :
-         {QStringLiteral("PRAGMA journal_mode = WAL"), QStringLiteral("PRAGMA synchronous = FULL"),
-          QStringLiteral("PRAGMA secure_delete = ON")}) {
-        if (!query.exec(pragma)) {
-            fail(reasonOf(query.lastError()));
-            return false;
-        }
     }
     return true;
 }
@@ -356,6 +353,15 @@ bool ProgressStore::upgrade() const
     if (*found > SchemaVersion) {
         refuseNewer(*found);
         return false;
+    }
+    // Only a store of a layout this program knows is changed in any way.
+    for (const QString& pragma :
+         {QStringLiteral("PRAGMA journal_mode = WAL"), QStringLiteral("PRAGMA synchronous = FULL"),
+          QStringLiteral("PRAGMA secure_delete = ON")}) {
+        if (!query.exec(pragma)) {
+            fail(reasonOf(query.lastError()));
+            return false;
+        }
     }
     if (*found == SchemaVersion)
         return true;

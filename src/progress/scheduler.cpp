@@ -95,11 +95,13 @@ std::optional<Card> PracticeSession::next()
     for (const auto& [card, turn] : m_comeBack)
         (turn <= problem ? ready : waiting) << card;
 
-    // Each list is sorted by its entries' fields in order; the card comes last.
-    QList<std::tuple<int, QDate, int, int, Card>> dueOrder;   // asked, due, box, index
-    QList<std::tuple<int, int, int, int, Card>> weakOrder;    // asked, -weakness, difficulty, index
-    QList<std::tuple<int, int, int, int, Card>> freshOrder;   // asked, difficulty, pass, index
-    QList<std::tuple<QDate, int, int, int, Card>> aheadOrder; // due, asked, box, index
+    // Each list is sorted by its entries' keys, field by field; equals keep the order
+    // they were found in.
+    using Key = std::tuple<int, int, int, int, int>;
+    QList<std::pair<Key, Card>> dueOrder;   // asked, due, box, index
+    QList<std::pair<Key, Card>> weakOrder;  // asked, -weakness, difficulty, pass, index
+    QList<std::pair<Key, Card>> freshOrder; // asked, difficulty, pass, index
+    QList<std::pair<Key, Card>> aheadOrder; // due, asked, box, index
     for (int index = 0; index < m_compounds.size(); ++index) {
         const Candidate& candidate = m_compounds[index];
         // Each compound is first asked one way, alternately by its place in the list.
@@ -108,24 +110,24 @@ std::optional<Card> PracticeSession::next()
             const Card card{candidate.compound, asked};
             const CardState state = m_cards.value(card);
             const int at = lastAsked(card);
+            const int pass = asked == first ? 0 : 1;
+            const int due = int(state.due.toJulianDay());
             if (state.box == 0 && candidate.weakness > 0)
-                weakOrder.append({at, -candidate.weakness, candidate.difficulty, index, card});
+                weakOrder.append({{at, -candidate.weakness, candidate.difficulty, pass, index}, card});
             else if (state.box == 0)
-                freshOrder.append({at, candidate.difficulty, asked == first ? 0 : 1, index, card});
+                freshOrder.append({{at, candidate.difficulty, pass, index, 0}, card});
             else if (state.due <= m_today)
-                dueOrder.append({at, state.due, state.box, index, card});
+                dueOrder.append({{at, due, state.box, index, 0}, card});
             else
-                aheadOrder.append({state.due, at, state.box, index, card});
+                aheadOrder.append({{due, at, state.box, index, 0}, card});
         }
     }
-    const auto cardsOf = [](auto order) {
-        std::sort(order.begin(), order.end(), [](const auto& a, const auto& b) {
-            return std::tie(std::get<0>(a), std::get<1>(a), std::get<2>(a), std::get<3>(a)) <
-                   std::tie(std::get<0>(b), std::get<1>(b), std::get<2>(b), std::get<3>(b));
-        });
+    const auto cardsOf = [](QList<std::pair<Key, Card>> order) {
+        std::stable_sort(order.begin(), order.end(),
+                         [](const auto& a, const auto& b) { return a.first < b.first; });
         QList<Card> cards;
         for (const auto& entry : order)
-            cards << std::get<4>(entry);
+            cards << entry.second;
         return cards;
     };
 

@@ -1,5 +1,6 @@
 #include "app/allwindows.h"
 #include "installfolder.h"
+#include "lockedfolders.h"
 #include "platform/appearance.h"
 #include "platform/filereplacement.h"
 #include "platform/userfolder.h"
@@ -34,6 +35,8 @@
 #include <unistd.h>
 
 using namespace ionora;
+using ionora::test::FullFileSystem;
+using ionora::test::ReadOnlyFolder;
 using ionora::test::InstallFolder;
 using ionora::test::ReportCatcher;
 
@@ -58,56 +61,6 @@ template <typename T> T* control(QWidget* parent, const char* name)
         qFatal("no control %s", name);
     return found;
 }
-
-// For as long as it lives, a folder that this process cannot add a file to (unless
-// told to leave it as it is): its permissions say so to an ordinary user; root, whom
-// permissions do not stop, is stopped by the folder's immutable flag.
-class ReadOnlyFolder {
-public:
-    explicit ReadOnlyFolder(QString path, bool readOnly = true)
-        : m_path(std::move(path))
-        , m_readOnly(readOnly)
-    {
-        if (!m_readOnly)
-            return;
-        QFile::setPermissions(m_path, QFile::ReadOwner | QFile::ExeOwner);
-        if (::geteuid() == 0)
-            m_immutable = setImmutable(true);
-    }
-    ~ReadOnlyFolder()
-    {
-        if (m_immutable)
-            setImmutable(false);
-        if (m_readOnly)
-            QFile::setPermissions(m_path, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    }
-    ReadOnlyFolder(const ReadOnlyFolder&) = delete;
-    ReadOnlyFolder& operator=(const ReadOnlyFolder&) = delete;
-
-    // False where this machine gives no way to keep this user out.
-    bool holds() const
-    {
-        return !m_readOnly || ::access(QFile::encodeName(m_path).constData(), W_OK) != 0;
-    }
-
-private:
-    bool setImmutable(bool on) const
-    {
-        const int fd = ::open(QFile::encodeName(m_path).constData(), O_RDONLY | O_DIRECTORY);
-        if (fd < 0)
-            return false;
-        int flags = 0;
-        bool done = ::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0;
-        flags = on ? flags | FS_IMMUTABLE_FL : flags & ~FS_IMMUTABLE_FL;
-        done = done && ::ioctl(fd, FS_IOC_SETFLAGS, &flags) == 0;
-        ::close(fd);
-        return done;
-    }
-
-    QString m_path;
-    bool m_readOnly;
-    bool m_immutable = false;
-};
 
 // Files that an interrupted replacement of agree.dat leaves (once no longer new),
 // files that a replacement still works on, and files that only look like them: a
@@ -218,53 +171,6 @@ private:
     int m_error;
     FileCalls* m_before;
     bool m_wrotePart = false;
-};
-
-// A small file system of its own, filled to the last byte, at a folder of a
-// temporary folder; only root may make one. It goes with the object.
-class FullFileSystem {
-public:
-    FullFileSystem()
-    {
-        if (!m_dir.isValid() || ::geteuid() != 0)
-            return;
-        // In a mount namespace of this process's own, where possible, so that nothing
-        // outlives the test even if it is killed.
-        static const bool ownNamespace =
-            ::unshare(CLONE_NEWNS) == 0 && ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE,
-                                                   nullptr) == 0;
-        Q_UNUSED(ownNamespace);
-        const QByteArray at = QFile::encodeName(m_dir.path());
-        m_mounted = ::mount("tmpfs", at.constData(), "tmpfs", 0, "size=64k,mode=0755") == 0;
-    }
-    ~FullFileSystem()
-    {
-        if (m_mounted)
-            ::umount2(QFile::encodeName(m_dir.path()).constData(), MNT_DETACH);
-    }
-    FullFileSystem(const FullFileSystem&) = delete;
-    FullFileSystem& operator=(const FullFileSystem&) = delete;
-
-    bool mounted() const { return m_mounted; }
-    QString path() const { return m_dir.path(); }
-
-    // Fills what is left with one file.
-    void fill() const
-    {
-        QFile filler(QDir(path()).filePath("filler"));
-        if (!filler.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-            qFatal("cannot fill the file system");
-        const QByteArray block(512, 'f');
-        while (filler.write(block) > 0) {
-        }
-        // What is left is smaller than a block: fill it byte by byte.
-        while (filler.write("f", 1) > 0) {
-        }
-    }
-
-private:
-    QTemporaryDir m_dir;
-    bool m_mounted = false;
 };
 
 // For as long as it lives, no file this process writes may grow past its first byte:
