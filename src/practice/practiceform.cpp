@@ -139,12 +139,15 @@ void PracticeForm::nextProblem()
     m_answer->clear();
     m_verdict->clear();
     if (!m_card) {
-        m_problem->setText(cannotMarkText);
+        m_problem->setText(QStringLiteral("There is nothing to practise."));
         m_picture->hide();
         return;
     }
     const Catalogue& catalogue = module().catalogue;
     const QString formula = catalogue.texts.compound(m_card->compound);
+    // The compound and what is asked of it go with the problem, as a row's code does.
+    m_problem->setProperty("key", m_card->compound);
+    m_problem->setProperty("asked", m_card->asked == progress::Asked::Name ? "name" : "formula");
     m_problem->setText(problemText(m_card->asked, formula, nameOf(catalogue, m_card->compound)));
     if (m_card->asked == progress::Asked::Name) {
         m_picture->loadPicture(catalogue.StorePicturePath(QStringLiteral("F"), m_card->compound));

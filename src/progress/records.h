@@ -19,11 +19,11 @@ struct AnswerRecord {
     QString window;      // "Form3", "Form2", "Form4", "frmPractice"
     QString compoundKey; // the catalogue's compound key
     Asked asked = Asked::Either;
-    QString typed;       // what was typed, at most the marker's 200 characters
+    QString typed; // what was typed, at most the marker's 200 characters
     Outcome outcome = Outcome::NotAnAnswer;
-    QString rule;        // the verdict's rule identifier; empty for a plain "Right"
+    QString rule;         // the verdict's rule identifier; empty for a plain "Right"
     bool counted = false; // whether it counted for a test set's score
-    QString set;         // the teacher set it was practised in; empty for none
+    QString set;          // the teacher set it was practised in; empty for none
 };
 
 // One finished test set.

@@ -113,7 +113,8 @@ std::optional<Card> PracticeSession::next()
             const int pass = asked == first ? 0 : 1;
             const int due = int(state.due.toJulianDay());
             if (state.box == 0 && candidate.weakness > 0)
-                weakOrder.append({{at, -candidate.weakness, candidate.difficulty, pass, index}, card});
+                weakOrder.append(
+                    {{at, -candidate.weakness, candidate.difficulty, pass, index}, card});
             else if (state.box == 0)
                 freshOrder.append({{at, candidate.difficulty, pass, index, 0}, card});
             else if (state.due <= m_today)

@@ -3,7 +3,6 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
-
 #include <fcntl.h>
 #include <linux/fs.h>
 #include <sched.h>
@@ -75,8 +74,8 @@ public:
         // In a mount namespace of this process's own, where possible, so that nothing
         // outlives the test even if it is killed.
         static const bool ownNamespace =
-            ::unshare(CLONE_NEWNS) == 0 && ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE,
-                                                   nullptr) == 0;
+            ::unshare(CLONE_NEWNS) == 0 &&
+            ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0;
         Q_UNUSED(ownNamespace);
         const QByteArray at = QFile::encodeName(m_dir.path());
         const QByteArray options = QByteArray("size=") + size + ",mode=0755";

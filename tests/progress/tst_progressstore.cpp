@@ -9,13 +9,12 @@
 #include <QRandomGenerator>
 #include <QRegularExpression>
 #include <QSignalSpy>
-#include <QThread>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextStream>
-
+#include <QThread>
 #include <csignal>
 #include <cstdio>
 
@@ -52,7 +51,9 @@ struct Messages {
     QStringList texts;
     ProgressStore::Messenger messenger()
     {
-        return [this](const QString& text) { texts << text; };
+        return [this](const QString& text) {
+            texts << text;
+        };
     }
 };
 
@@ -119,8 +120,8 @@ QProcess* startWriter(const QString& path, int from, int count)
 {
     auto* writer = new QProcess;
     writer->setProgram(QCoreApplication::applicationFilePath());
-    writer->setArguments({QStringLiteral("--writer"), path, QString::number(from),
-                          QString::number(count)});
+    writer->setArguments(
+        {QStringLiteral("--writer"), path, QString::number(from), QString::number(count)});
     writer->start();
     return writer;
 }
@@ -151,7 +152,10 @@ private slots:
 
 private:
     std::unique_ptr<QTemporaryDir> m_dir;
-    QString path() const { return QDir(m_dir->path()).filePath(QStringLiteral("ionora/progress.sqlite")); }
+    QString path() const
+    {
+        return QDir(m_dir->path()).filePath(QStringLiteral("ionora/progress.sqlite"));
+    }
 };
 
 void TestProgressStore::init()
@@ -206,7 +210,8 @@ void TestProgressStore::recordsReadBack()
     QCOMPARE(again.latestSets(1).first().size, 20);
     Raw raw(path());
     QCOMPARE(raw.value(QStringLiteral("PRAGMA journal_mode")).toString(), QStringLiteral("wal"));
-    QCOMPARE(raw.value(QStringLiteral("PRAGMA user_version")).toInt(), ProgressStore::SchemaVersion);
+    QCOMPARE(raw.value(QStringLiteral("PRAGMA user_version")).toInt(),
+             ProgressStore::SchemaVersion);
 }
 
 // What My Progress shows is counted by the store.
@@ -276,10 +281,11 @@ void TestProgressStore::cardsMoveWithCountedAnswers()
     QVERIFY(store.record(answer(14, Outcome::Wrong, Asked::Name, false)));
     QVERIFY(store.record(answer(21, Outcome::Wrong, Asked::Either, true)));
     const Card card{QStringLiteral("K0"), Asked::Name};
-    QCOMPARE(store.cards(), (QHash<Card, CardState>{
-                                {card, {1, first.when.toLocalTime().date().addDays(1)}}}));
+    QCOMPARE(store.cards(),
+             (QHash<Card, CardState>{{card, {1, first.when.toLocalTime().date().addDays(1)}}}));
     QVERIFY(store.record(second));
-    QCOMPARE(store.cards().value(card), (CardState{2, second.when.toLocalTime().date().addDays(2)}));
+    QCOMPARE(store.cards().value(card),
+             (CardState{2, second.when.toLocalTime().date().addDays(2)}));
     QVERIFY(store.record(wrong));
     QCOMPARE(store.cards().value(card), (CardState{1, wrong.when.toLocalTime().date().addDays(1)}));
 }
@@ -331,7 +337,8 @@ void TestProgressStore::upgradeFromLayout1()
         raw.run(QStringLiteral("CREATE TABLE sets (id INTEGER PRIMARY KEY, at INTEGER NOT NULL, "
                                "size INTEGER NOT NULL, score INTEGER NOT NULL)"));
         const qint64 day = 86400000;
-        const qint64 start = QDateTime(QDate(2026, 3, 2), QTime(12, 0), Qt::UTC).toMSecsSinceEpoch();
+        const qint64 start =
+            QDateTime(QDate(2026, 3, 2), QTime(12, 0), Qt::UTC).toMSecsSinceEpoch();
         raw.run(QStringLiteral("INSERT INTO answers (at, window, compound, asked, typed, outcome, "
                                "counted) VALUES (%1, 'Form7', 'A', 'name', 'x', 'right', 1), "
                                "(%2, 'Form7', 'A', 'name', 'y', 'right', 1), "
@@ -346,8 +353,8 @@ void TestProgressStore::upgradeFromLayout1()
     QCOMPARE(store.answers().size(), 3);
     QCOMPARE(store.sets().size(), 1);
     const QDate second = QDateTime(QDate(2026, 3, 3), QTime(12, 0), Qt::UTC).toLocalTime().date();
-    QCOMPARE(store.cards(),
-             (QHash<Card, CardState>{{{QStringLiteral("A"), Asked::Name}, {2, second.addDays(2)}}}));
+    QCOMPARE(store.cards(), (QHash<Card, CardState>{
+                                {{QStringLiteral("A"), Asked::Name}, {2, second.addDays(2)}}}));
     QVERIFY(store.record(answer(9)));
     QCOMPARE(store.answers().size(), 4);
     QVERIFY(messages.texts.isEmpty());
@@ -381,8 +388,8 @@ void TestProgressStore::damagedFileSetAside()
     QVERIFY(store.record(answer(1)));
     QCOMPARE(store.answers().size(), 1);
 
-    const QStringList aside = QFileInfo(path()).dir().entryList({QStringLiteral("progress.sqlite.damaged-*")},
-                                                             QDir::Files);
+    const QStringList aside = QFileInfo(path()).dir().entryList(
+        {QStringLiteral("progress.sqlite.damaged-*")}, QDir::Files);
     QCOMPARE(aside.size(), 1);
     QVERIFY2(QRegularExpression(QStringLiteral("^progress\\.sqlite\\.damaged-\\d{8}-\\d{6}$"))
                  .match(aside.first())
@@ -422,10 +429,14 @@ void TestProgressStore::cannotWrite_data()
 {
     QTest::addColumn<QString>("trouble");
     QTest::addColumn<QString>("reason"); // in the message
-    QTest::newRow("read-only folder") << "read-only" << "cannot be written";
-    QTest::newRow("full disk") << "full" << "the disk is full";
-    QTest::newRow("locked by another program") << "locked" << "locked";
-    QTest::newRow("no data folder") << "no folder" << "no folder";
+    QTest::newRow("read-only folder") << "read-only"
+                                      << "cannot be written";
+    QTest::newRow("full disk") << "full"
+                               << "the disk is full";
+    QTest::newRow("locked by another program") << "locked"
+                                               << "locked";
+    QTest::newRow("no data folder") << "no folder"
+                                    << "no folder";
 }
 
 // The lesson goes on: the record is dropped, one message gives the reason for the
@@ -478,7 +489,8 @@ void TestProgressStore::cannotWrite()
         QVERIFY(!store.record(big));
     }
     QCOMPARE(messages.texts.size(), 1);
-    QVERIFY2(messages.texts.first().startsWith(ProgressStore::cannotSave), qPrintable(messages.texts.first()));
+    QVERIFY2(messages.texts.first().startsWith(ProgressStore::cannotSave),
+             qPrintable(messages.texts.first()));
     QVERIFY2(messages.texts.first().contains(reason), qPrintable(messages.texts.first()));
     QCOMPARE(store.problem(), messages.texts.first());
 

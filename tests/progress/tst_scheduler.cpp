@@ -11,7 +11,8 @@ const QDate firstDay(2026, 9, 7);
 // "A.n" is compound A asked for its name, "A.f" for its formula.
 QString shown(const Card& card)
 {
-    return card.compound + (card.asked == Asked::Name ? QStringLiteral(".n") : QStringLiteral(".f"));
+    return card.compound +
+           (card.asked == Asked::Name ? QStringLiteral(".n") : QStringLiteral(".f"));
 }
 
 Card cardOf(const QString& text)
@@ -74,22 +75,47 @@ void TestScheduler::session_data()
     QTest::addColumn<int>("due");       // cards to review at the end
 
     QTest::newRow("new ones, easiest first, each one way first")
-        << "0" << "" << "R R R R R R R R" << "A.n B.f A.f B.n C.n C.f D.f D.n" << 0;
-    QTest::newRow("a wrong answer comes back after two others")
-        << "0" << "" << "W R R R" << "A.n B.f A.f A.n" << 0;
-    QTest::newRow("a wrong answer is to review") << "0" << "" << "W" << "A.n" << 1;
-    QTest::newRow("the next day, the cards due come first")
-        << "0" << "" << "R R D R R R" << "A.n B.f A.n B.f A.f" << 0;
-    QTest::newRow("right twice: not due on the third day")
-        << "0" << "" << "R D R D R" << "A.n A.n B.f" << 0;
+        << "0"
+        << ""
+        << "R R R R R R R R"
+        << "A.n B.f A.f B.n C.n C.f D.f D.n" << 0;
+    QTest::newRow("a wrong answer comes back after two others") << "0"
+                                                                << ""
+                                                                << "W R R R"
+                                                                << "A.n B.f A.f A.n" << 0;
+    QTest::newRow("a wrong answer is to review") << "0"
+                                                 << ""
+                                                 << "W"
+                                                 << "A.n" << 1;
+    QTest::newRow("the next day, the cards due come first") << "0"
+                                                            << ""
+                                                            << "R R D R R R"
+                                                            << "A.n B.f A.n B.f A.f" << 0;
+    QTest::newRow("right twice: not due on the third day") << "0"
+                                                           << ""
+                                                           << "R D R D R"
+                                                           << "A.n A.n B.f" << 0;
     QTest::newRow("wrong on a later day: back in the session and the next day")
-        << "0" << "" << "R D W R R R D R" << "A.n A.n B.f A.f A.n A.f" << 1;
-    QTest::newRow("weak ions before new ones") << "3" << "" << "R R R" << "D.f D.n A.n" << 0;
-    QTest::newRow("chosen cards before all others")
-        << "0" << "C.f A.n" << "W R R R" << "C.f A.n B.f C.f" << 0;
-    QTest::newRow("chosen cards count as to review") << "0" << "C.f A.n" << "R" << "C.f" << 1;
-    QTest::newRow("a card passed over goes behind the others")
-        << "0" << "" << "S R" << "A.n B.f" << 0;
+        << "0"
+        << ""
+        << "R D W R R R D R"
+        << "A.n A.n B.f A.f A.n A.f" << 1;
+    QTest::newRow("weak ions before new ones") << "3"
+                                               << ""
+                                               << "R R R"
+                                               << "D.f D.n A.n" << 0;
+    QTest::newRow("chosen cards before all others") << "0"
+                                                    << "C.f A.n"
+                                                    << "W R R R"
+                                                    << "C.f A.n B.f C.f" << 0;
+    QTest::newRow("chosen cards count as to review") << "0"
+                                                     << "C.f A.n"
+                                                     << "R"
+                                                     << "C.f" << 1;
+    QTest::newRow("a card passed over goes behind the others") << "0"
+                                                               << ""
+                                                               << "S R"
+                                                               << "A.n B.f" << 0;
 }
 
 void TestScheduler::session()
