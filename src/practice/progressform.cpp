@@ -84,12 +84,14 @@ const QString ProgressForm::forgetQuestion =
 
 QString ProgressForm::totalsText(const progress::Totals& totals)
 {
-    return QStringLiteral("%1 answers marked, %2 of them right; %3 sets finished; %4 days "
-                          "practised.")
-        .arg(totals.answers)
+    const auto count = [](int n, const QString& one, const QString& more) {
+        return QString::number(n) + QLatin1Char(' ') + (n == 1 ? one : more);
+    };
+    return QStringLiteral("%1 marked, %2 of them right; %3 finished; %4 practised.")
+        .arg(count(totals.answers, QStringLiteral("answer"), QStringLiteral("answers")))
         .arg(totals.right)
-        .arg(totals.sets)
-        .arg(totals.days);
+        .arg(count(totals.sets, QStringLiteral("set"), QStringLiteral("sets")),
+             count(totals.days, QStringLiteral("day"), QStringLiteral("days")));
 }
 
 QString ProgressForm::setsSummary(const QList<progress::SetRecord>& sets)
@@ -173,6 +175,7 @@ void ProgressForm::buildControls()
     m_compounds = addTable(this, QStringLiteral("tblCompounds"),
                            QStringLiteral("Compounds answered, cations by anions: right of asked"),
                            {}, QRect(600, 7860, 12855, 3600));
+    m_compounds->horizontalHeader()->setStretchLastSection(false);
     m_compoundsSummary = addWrappedLabel(this, QStringLiteral("lblCompoundsSummary"), sansFont(10),
                                          QRect(600, 11520, 12855, 615));
 
@@ -263,11 +266,11 @@ void ProgressForm::showSets()
     chart->addAxis(share, Qt::AlignLeft);
     series->attachAxis(time);
     series->attachAxis(share);
-    if (!sets.isEmpty()) {
-        const QDateTime first = sets.first().when.toLocalTime();
-        const QDateTime last = sets.last().when.toLocalTime();
-        time->setRange(first.addSecs(-3600), last.addSecs(3600));
-    }
+    // Without a set, the week up to now.
+    const QDateTime now = m_progress->now().toLocalTime();
+    const QDateTime first = sets.isEmpty() ? now.addDays(-7) : sets.first().when.toLocalTime();
+    const QDateTime last = sets.isEmpty() ? now : sets.last().when.toLocalTime();
+    time->setRange(first.addSecs(-3600), last.addSecs(3600));
     m_sets->resizeColumnsToContents();
     m_setsSummary->setText(setsSummary(sets));
 }

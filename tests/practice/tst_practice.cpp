@@ -106,6 +106,8 @@ private slots:
     void practiseMistakes();
     void forget_data();
     void forget();
+    void totalsText_data();
+    void totalsText();
 };
 
 void TestPractice::cleanup()
@@ -344,6 +346,34 @@ void TestPractice::forget()
     QCOMPARE(control<QLabel>(form, QStringLiteral("lblTotals"))->text(),
              ProgressForm::totalsText({left, 0, 0, left, 0, 0}));
     QCOMPARE(control<QTableWidget>(form, QStringLiteral("tblMistakes"))->rowCount(), left);
+}
+
+void TestPractice::totalsText_data()
+{
+    QTest::addColumn<int>("answers");
+    QTest::addColumn<int>("right");
+    QTest::addColumn<int>("sets");
+    QTest::addColumn<int>("days");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("nothing yet") << 0 << 0 << 0 << 0
+                                 << "0 answers marked, 0 of them right; 0 sets finished; 0 days "
+                                    "practised.";
+    QTest::newRow("one of each") << 1 << 1 << 1 << 1
+                                 << "1 answer marked, 1 of them right; 1 set finished; 1 day "
+                                    "practised.";
+    QTest::newRow("many") << 1234 << 987 << 12 << 9
+                          << "1234 answers marked, 987 of them right; 12 sets finished; 9 days "
+                             "practised.";
+}
+
+void TestPractice::totalsText()
+{
+    QFETCH(int, answers);
+    QFETCH(int, right);
+    QFETCH(int, sets);
+    QFETCH(int, days);
+    QFETCH(QString, text);
+    QCOMPARE(ProgressForm::totalsText({answers, right, sets, days, 0, 0}), text);
 }
 
 QTEST_MAIN(TestPractice)

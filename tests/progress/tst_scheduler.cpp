@@ -108,9 +108,14 @@ void TestScheduler::session_data()
                                                     << "C.f A.n"
                                                     << "W R R R"
                                                     << "C.f A.n B.f C.f" << 0;
-    QTest::newRow("a wrong card's turn comes before the chosen ones")
-        << "0" << "C.f A.n B.f D.n" << "W R R R" << "C.f A.n B.f C.f" << 1;
-    QTest::newRow("cards due before weak new ones") << "3" << "" << "R D R" << "D.f D.f" << 0;
+    QTest::newRow("a wrong card's turn comes before the chosen ones") << "0"
+                                                                      << "C.f A.n B.f D.n"
+                                                                      << "W R R R"
+                                                                      << "C.f A.n B.f C.f" << 1;
+    QTest::newRow("cards due before weak new ones") << "3"
+                                                    << ""
+                                                    << "R D R"
+                                                    << "D.f D.f" << 0;
     QTest::newRow("chosen cards count as to review") << "0"
                                                      << "C.f A.n"
                                                      << "R"
