@@ -15,6 +15,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTimer>
 
 namespace ionora {
 
@@ -63,6 +64,8 @@ PracticeForm::PracticeForm(Shell& shell, std::shared_ptr<progress::StudentProgre
     m_marker.emplace(std::move(marker));
     module().catalogue.LoadProducts();
     startSession();
+    // The first problem is told once the window is on screen.
+    QTimer::singleShot(0, this, [this] { announce(m_next, m_problem->text()); });
     connect(m_progress.get(), &progress::StudentProgress::practiseChosen, this,
             guarded([this] { startSession(); }));
 }
@@ -158,7 +161,9 @@ void PracticeForm::nextProblem()
     }
     showDue();
     m_answer->setFocus();
-    announce(m_next, m_problem->text());
+    // At the window's opening a screen reader reads the window itself.
+    if (isVisible())
+        announce(m_next, m_problem->text());
 }
 
 void PracticeForm::check()

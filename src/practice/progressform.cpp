@@ -126,6 +126,8 @@ ProgressForm::ProgressForm(Shell& shell, std::shared_ptr<progress::StudentProgre
     m_store = &m_progress->store(module().installFolder());
     buildControls();
     refresh();
+    // What the window counts is told once it is on screen.
+    QTimer::singleShot(0, this, [this] { announce(m_forget, m_totals->text()); });
     // Answers recorded in other windows are shown once they are in.
     connect(m_store, &progress::ProgressStore::changed, this, [this] {
         if (std::exchange(m_refreshWanted, true))
@@ -233,6 +235,21 @@ void ProgressForm::showMistakes()
                     : QStringLiteral("the name of %1").arg(compound));
     }
     m_mistakes->resizeColumnsToContents();
+    QStringList told;
+    for (int row = 0; row < m_mistakes->rowCount(); ++row) {
+        const int times = mistakes[row].count;
+        told << QStringLiteral("%1: %2 %3, latest %4 for %5")
+                    .arg(m_mistakes->item(row, 0)->text())
+                    .arg(times)
+                    .arg(times == 1 ? QStringLiteral("time") : QStringLiteral("times"),
+                         m_mistakes->item(row, 2)->text(), m_mistakes->item(row, 3)->text());
+    }
+    m_mistakes->setAccessibleDescription(told.isEmpty()
+                                             ? QStringLiteral("No mistakes recorded.")
+                                             : told.join(QStringLiteral("; ")) + QLatin1Char('.'));
+    // A screen reader arriving in the table reads its first cell.
+    if (!mistakes.isEmpty())
+        m_mistakes->setCurrentCell(0, 0);
     m_practise->setEnabled(!mistakes.isEmpty());
 }
 
@@ -273,6 +290,9 @@ void ProgressForm::showSets()
     time->setRange(first.addSecs(-3600), last.addSecs(3600));
     m_sets->resizeColumnsToContents();
     m_setsSummary->setText(setsSummary(sets));
+    // The chart and its table say it too, where a screen reader reaches them.
+    m_chart->setAccessibleDescription(m_setsSummary->text());
+    m_sets->setAccessibleDescription(m_setsSummary->text());
 }
 
 void ProgressForm::showCompounds()
@@ -340,15 +360,19 @@ void ProgressForm::showCompounds()
     m_compounds->resizeColumnsToContents();
     if (cells.isEmpty()) {
         m_compoundsSummary->setText(QStringLiteral("No compound answered yet."));
+        m_compounds->setAccessibleDescription(m_compoundsSummary->text());
         return;
     }
-    QString summary = QStringLiteral("%1 compounds answered; %2 right every time.")
-                          .arg(cells.size())
+    QString summary = QStringLiteral("%1 answered; %2 right every time.")
+                          .arg(cells.size() == 1 ? QStringLiteral("1 compound")
+                                                 : QStringLiteral("%1 compounds").arg(cells.size()))
                           .arg(alwaysRight);
     if (!weakest.isEmpty())
         summary += QStringLiteral(" Right less than half the time: %1.")
                        .arg(weakest.join(QStringLiteral(", ")));
     m_compoundsSummary->setText(summary);
+    m_compounds->setAccessibleDescription(summary);
+    m_compounds->setCurrentCell(0, 0);
 }
 
 void ProgressForm::practiseMistakes()
