@@ -106,6 +106,9 @@ private slots:
     void practiseMistakes();
     void forget_data();
     void forget();
+    void buildersRecord_data();
+    void buildersRecord();
+    void progressFollowsNewAnswers();
     void totalsText_data();
     void totalsText();
 };
@@ -346,6 +349,64 @@ void TestPractice::forget()
     QCOMPARE(control<QLabel>(form, QStringLiteral("lblTotals"))->text(),
              ProgressForm::totalsText({left, 0, 0, left, 0, 0}));
     QCOMPARE(control<QTableWidget>(form, QStringLiteral("tblMistakes"))->rowCount(), left);
+}
+
+void TestPractice::buildersRecord_data()
+{
+    QTest::addColumn<QString>("form");
+    QTest::addColumn<QString>("command");
+    QTest::newRow("cation-anion builder") << "Form3" << "xform3";
+    QTest::newRow("cation-radical builder") << "Form2" << "xform2";
+}
+
+// The builders record what is typed in each box, for the two ions chosen, as answers
+// that count for no score; a box left empty records nothing.
+void TestPractice::buildersRecord()
+{
+    QFETCH(QString, form);
+    QFETCH(QString, command);
+    DataHome home;
+    StartedProgram program;
+    openMain(program, command);
+    QWidget* builder = program.form(form);
+    QVERIFY(builder);
+    control<QPushButton>(builder, QStringLiteral("Command2"))->click();
+    QVERIFY(!home.storeExists());
+    const QString key = program.module().catalogue.CompoundKey;
+    typeAndEnter(control<QLineEdit>(builder, QStringLiteral("txtName")),
+                 QStringLiteral("sodium chloride sodium"));
+    const QString formula = program.module().catalogue.texts.compound(key);
+    control<QLineEdit>(builder, QStringLiteral("txtName"))->clear();
+    typeAndEnter(control<QLineEdit>(builder, QStringLiteral("txtFormula")), formula);
+
+    const QList<progress::AnswerRecord> answers =
+        progress::ProgressStore(home.storePath(), true).answers();
+    QCOMPARE(answers.size(), 2);
+    QCOMPARE(answers[0].window, form);
+    QCOMPARE(answers[0].compoundKey, key);
+    QCOMPARE(answers[0].asked, progress::Asked::Name);
+    QCOMPARE(answers[0].typed, QStringLiteral("sodium chloride sodium"));
+    QVERIFY(answers[0].outcome != progress::Outcome::Right);
+    QCOMPARE(answers[1].asked, progress::Asked::Formula);
+    QCOMPARE(answers[1].typed, formula);
+    QCOMPARE(answers[1].outcome, progress::Outcome::Right);
+    for (const progress::AnswerRecord& answer : answers)
+        QVERIFY(!answer.counted);
+}
+
+// My Progress, left open, shows answers recorded in another window once they are in.
+void TestPractice::progressFollowsNewAnswers()
+{
+    DataHome home;
+    StartedProgram program;
+    openMain(program, QStringLiteral("xProgress"));
+    auto* totals = control<QLabel>(program.form(QStringLiteral("frmProgress")),
+                                   QStringLiteral("lblTotals"));
+    QCOMPARE(totals->text(), ProgressForm::totalsText({}));
+    openMain(program, QStringLiteral("xPractice"));
+    QWidget* practice = program.form(QStringLiteral("frmPractice"));
+    typeAndEnter(control<QLineEdit>(practice, QStringLiteral("txtAnswer")), QStringLiteral("xq"));
+    QTRY_COMPARE(totals->text(), ProgressForm::totalsText({1, 0, 0, 1, 0, 0}));
 }
 
 void TestPractice::totalsText_data()
