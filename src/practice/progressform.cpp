@@ -9,19 +9,15 @@
 #include "platform/messagebox.h"
 #include "progress/studentprogress.h"
 #include "question.h"
+#include "setschart.h"
 #include "shell/module1.h"
 #include "shell/shell.h"
 
-#include <QChart>
-#include <QChartView>
-#include <QDateTimeAxis>
 #include <QHeaderView>
 #include <QLabel>
-#include <QLineSeries>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTimer>
-#include <QValueAxis>
 #include <algorithm>
 #include <map>
 
@@ -157,16 +153,17 @@ void ProgressForm::buildControls()
     placeTwips(m_practise, 11640, 840, 1815, 495);
     connect(m_practise, &QPushButton::clicked, this, guarded([this] { practiseMistakes(); }));
 
-    auto* chart = new QChart;
-    chart->legend()->hide();
-    chart->setTitle(QStringLiteral("Finished sets: per cent right"));
-    auto* view = new QChartView(chart, this);
-    view->setObjectName(QStringLiteral("chartSets"));
-    view->setAccessibleName(QStringLiteral("Chart of finished sets; the table beside it holds the "
-                                           "same"));
-    view->setRenderHint(QPainter::Antialiasing);
-    placeTwips(view, 600, 3480, 7200, 3840);
-    m_chart = view;
+    m_chart = SetsChart::create(module().installFolder(), this);
+    if (!m_chart) {
+        // Without the chart's module the table and the sentence say it all.
+        auto* none = addWrappedLabel(this, QString(), sansFont(10), QRect());
+        none->setText(QStringLiteral("(No chart on this computer.)"));
+        m_chart = none;
+    }
+    m_chart->setObjectName(QStringLiteral("chartSets"));
+    m_chart->setAccessibleName(
+        QStringLiteral("Chart of finished sets; the table beside it holds the same"));
+    placeTwips(m_chart, 600, 3480, 7200, 3840);
     m_sets =
         addTable(this, QStringLiteral("tblSets"), QStringLiteral("Finished sets"),
                  {QStringLiteral("Finished"), QStringLiteral("Right"), QStringLiteral("Problems")},
@@ -249,45 +246,30 @@ void ProgressForm::showMistakes()
                                              : told.join(QStringLiteral("; ")) + QLatin1Char('.'));
     // A screen reader arriving in the table reads its first cell.
     if (!mistakes.isEmpty())
-        m_mistakes->setCurrentCell(0, 0);
+        m_mistakes->setCurrentCell(0, 0, QItemSelectionModel::NoUpdate);
     m_practise->setEnabled(!mistakes.isEmpty());
 }
 
 void ProgressForm::showSets()
 {
     const QList<progress::SetRecord> sets = m_store->latestSets(setsShown);
-    auto* view = static_cast<QChartView*>(m_chart);
-    QChart* chart = view->chart();
-    chart->removeAllSeries();
-    for (QAbstractAxis* axis : chart->axes())
-        chart->removeAxis(axis);
-    auto* series = new QLineSeries;
-    series->setPointsVisible(true);
+    QList<QPointF> points;
     m_sets->setRowCount(int(sets.size()));
     for (int row = 0; row < sets.size(); ++row) {
         const progress::SetRecord& set = sets[row];
-        series->append(double(set.when.toMSecsSinceEpoch()),
-                       set.size > 0 ? 100.0 * set.score / set.size : 0);
+        points.append({double(set.when.toMSecsSinceEpoch()),
+                       set.size > 0 ? 100.0 * set.score / set.size : 0});
         setCell(m_sets, row, 0,
                 set.when.toLocalTime().toString(QStringLiteral("yyyy-MM-dd HH:mm")));
         setCell(m_sets, row, 1, QString::number(set.score));
         setCell(m_sets, row, 2, QString::number(set.size));
     }
-    chart->addSeries(series);
-    auto* time = new QDateTimeAxis;
-    time->setFormat(QStringLiteral("MMM d"));
-    auto* share = new QValueAxis;
-    share->setRange(0, 100);
-    share->setLabelFormat(QStringLiteral("%d %%"));
-    chart->addAxis(time, Qt::AlignBottom);
-    chart->addAxis(share, Qt::AlignLeft);
-    series->attachAxis(time);
-    series->attachAxis(share);
     // Without a set, the week up to now.
     const QDateTime now = m_progress->now().toLocalTime();
     const QDateTime first = sets.isEmpty() ? now.addDays(-7) : sets.first().when.toLocalTime();
     const QDateTime last = sets.isEmpty() ? now : sets.last().when.toLocalTime();
-    time->setRange(first.addSecs(-3600), last.addSecs(3600));
+    SetsChart::show(m_chart, points, first.addSecs(-3600).toMSecsSinceEpoch(),
+                    last.addSecs(3600).toMSecsSinceEpoch());
     m_sets->resizeColumnsToContents();
     m_setsSummary->setText(setsSummary(sets));
     // The chart and its table say it too, where a screen reader reaches them.
@@ -372,7 +354,7 @@ void ProgressForm::showCompounds()
                        .arg(weakest.join(QStringLiteral(", ")));
     m_compoundsSummary->setText(summary);
     m_compounds->setAccessibleDescription(summary);
-    m_compounds->setCurrentCell(0, 0);
+    m_compounds->setCurrentCell(0, 0, QItemSelectionModel::NoUpdate);
 }
 
 void ProgressForm::practiseMistakes()

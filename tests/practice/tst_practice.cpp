@@ -12,6 +12,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QGraphicsView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -293,6 +294,8 @@ void TestPractice::progressOfEarlierRun()
     QVERIFY(!control<QLabel>(form, QStringLiteral("lblCompoundsSummary"))->text().isEmpty());
     QCOMPARE(control<QLabel>(form, QStringLiteral("lblSetsSummary"))->text(),
              QStringLiteral("No set finished yet."));
+    // The chart is drawn by the module beside the program.
+    QVERIFY(qobject_cast<QGraphicsView*>(control(form, QStringLiteral("chartSets"))));
     QVERIFY(program.choose(QStringLiteral("xProgressExit")));
 }
 
@@ -355,8 +358,10 @@ void TestPractice::buildersRecord_data()
 {
     QTest::addColumn<QString>("form");
     QTest::addColumn<QString>("command");
-    QTest::newRow("cation-anion builder") << "Form3" << "xform3";
-    QTest::newRow("cation-radical builder") << "Form2" << "xform2";
+    QTest::newRow("cation-anion builder") << "Form3"
+                                          << "xform3";
+    QTest::newRow("cation-radical builder") << "Form2"
+                                            << "xform2";
 }
 
 // The builders record what is typed in each box, for the two ions chosen, as answers
@@ -400,8 +405,8 @@ void TestPractice::progressFollowsNewAnswers()
     DataHome home;
     StartedProgram program;
     openMain(program, QStringLiteral("xProgress"));
-    auto* totals = control<QLabel>(program.form(QStringLiteral("frmProgress")),
-                                   QStringLiteral("lblTotals"));
+    auto* totals =
+        control<QLabel>(program.form(QStringLiteral("frmProgress")), QStringLiteral("lblTotals"));
     QCOMPARE(totals->text(), ProgressForm::totalsText({}));
     openMain(program, QStringLiteral("xPractice"));
     QWidget* practice = program.form(QStringLiteral("frmPractice"));
