@@ -5,7 +5,7 @@
 
 namespace ionora {
 
-const QString SetsChart::moduleName = QStringLiteral("ionora_charts.so");
+const QString SetsChart::moduleName = QStringLiteral("modules/ionora_charts.so");
 
 namespace {
 

@@ -10,5 +10,5 @@ target_sources(ionora_lib PRIVATE
 find_package(Qt6 REQUIRED COMPONENTS Charts)
 add_library(ionora_charts MODULE practice/charts/setschartmodule.cpp)
 target_link_libraries(ionora_charts PRIVATE Qt6::Charts Qt6::Widgets)
-set_target_properties(ionora_charts PROPERTIES PREFIX "" LIBRARY_OUTPUT_DIRECTORY ${IONORA_INSTALL_DIR})
+set_target_properties(ionora_charts PROPERTIES PREFIX "" LIBRARY_OUTPUT_DIRECTORY ${IONORA_INSTALL_DIR}/modules)
 add_dependencies(ionora_lib ionora_charts)
