@@ -14,6 +14,8 @@
 
 #include <QLabel>
 #include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QPushButton>
 #include <QTimer>
 
@@ -66,8 +68,13 @@ PracticeForm::PracticeForm(Shell& shell, std::shared_ptr<progress::StudentProgre
     startSession();
     // The first problem is told once the window is on screen.
     QTimer::singleShot(0, this, [this] { announce(m_next, m_problem->text()); });
-    connect(m_progress.get(), &progress::StudentProgress::practiseChosen, this,
-            guarded([this] { startSession(); }));
+    // Cards chosen in another window while this one is open: practice takes them up
+    // at once and comes to the front.
+    connect(m_progress.get(), &progress::StudentProgress::practiseChosen, this, guarded([this] {
+                startSession();
+                if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget()))
+                    sub->mdiArea()->setActiveSubWindow(sub);
+            }));
 }
 
 void PracticeForm::buildControls()

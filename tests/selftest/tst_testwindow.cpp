@@ -210,6 +210,7 @@ private slots:
     void answersRecorded();
     void setSummary_data();
     void setSummary();
+    void practiseTheSet_data();
     void practiseTheSet();
 };
 
@@ -1095,11 +1096,21 @@ void TestTestWindow::setSummary()
     QVERIFY(!rig.summaryShown());
 }
 
-// "Practise these" opens practice on the set's problems that were not right, first
-// the first of them.
+void TestTestWindow::practiseTheSet_data()
+{
+    QTest::addColumn<bool>("practiceOpen"); // Practice already open behind the test
+    QTest::newRow("practice opened by the button") << false;
+    QTest::newRow("practice already open") << true;
+}
+
+// "Practise these" takes practice to the set's problems that were not right, first
+// the first of them, whether or not practice was open already.
 void TestTestWindow::practiseTheSet()
 {
+    QFETCH(bool, practiceOpen);
     Rig rig;
+    if (practiceOpen)
+        rig.mainCommand(QStringLiteral("xPractice"));
     rig.openTest();
     rig.next();
     rig.answer(rig.nameOf(2));
@@ -1110,6 +1121,7 @@ void TestTestWindow::practiseTheSet()
     rig.press(QStringLiteral("cmdPractiseSet"));
     ChildForm* practice = rig.form(QStringLiteral("frmPractice"));
     QVERIFY(practice);
+    QCOMPARE(rig.main()->mdiArea()->activeSubWindow()->widget(), practice);
     const auto* problem = practice->findChild<QLabel*>(QStringLiteral("lblProblem"));
     QCOMPARE(problem->text(), QStringLiteral("Write the name of ") + rig.formulaOf(3));
     rig.formCommand(QStringLiteral("frmPractice"), QStringLiteral("xPracticeExit"));
