@@ -2,6 +2,7 @@
 
 #include <QDateTime>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QSqlDatabase>
@@ -9,6 +10,7 @@
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QStorageInfo>
+#include <QThread>
 #include <QVariant>
 
 namespace ionora::progress {
@@ -354,10 +356,22 @@ bool ProgressStore::upgrade() const
         refuseNewer(*found);
         return false;
     }
-    // Only a store of a layout this program knows is changed in any way.
-    for (const QString& pragma :
-         {QStringLiteral("PRAGMA journal_mode = WAL"), QStringLiteral("PRAGMA synchronous = FULL"),
-          QStringLiteral("PRAGMA secure_delete = ON")}) {
+    // Only a store of a layout this program knows is changed in any way. Turning the
+    // journal to write-ahead needs the file to itself for a moment, and SQLite does not
+    // wait for that itself: another program opening the new store at the same moment
+    // is waited for here.
+    QElapsedTimer waited;
+    waited.start();
+    while (!query.exec(QStringLiteral("PRAGMA journal_mode = WAL"))) {
+        const int code = query.lastError().nativeErrorCode().toInt() & 0xff;
+        if ((code != Busy && code != Locked) || waited.elapsed() > waitMilliseconds) {
+            fail(reasonOf(query.lastError()));
+            return false;
+        }
+        QThread::msleep(2);
+    }
+    for (const QString& pragma : {QStringLiteral("PRAGMA synchronous = FULL"),
+                                  QStringLiteral("PRAGMA secure_delete = ON")}) {
         if (!query.exec(pragma)) {
             fail(reasonOf(query.lastError()));
             return false;

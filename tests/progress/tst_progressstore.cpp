@@ -147,6 +147,7 @@ private slots:
     void cannotWrite_data();
     void cannotWrite();
     void forget();
+    void twoWriters_data();
     void twoWriters();
     void killedWriters();
 
@@ -529,29 +530,46 @@ void TestProgressStore::forget()
     }
 }
 
-// Two programs of one student recording at the same moment both keep every answer.
+void TestProgressStore::twoWriters_data()
+{
+    QTest::addColumn<bool>("storeBefore");
+    QTest::addColumn<int>("rounds"); // each with a store of its own
+    QTest::addColumn<int>("each");   // answers per writer
+    QTest::newRow("into a store") << true << 1 << 150;
+    // Opening a new store races for a moment only: often, with few answers.
+    QTest::newRow("both making the store") << false << 20 << 20;
+}
+
+// Two programs of one student recording at the same moment both keep every answer,
+// also when both begin the store.
 void TestProgressStore::twoWriters()
 {
-    constexpr int each = 150;
-    {
-        ProgressStore store(path(), true);
-        QVERIFY(store.record(answer(0)));
-    }
-    std::unique_ptr<QProcess> one(startWriter(path(), 1000, each));
-    std::unique_ptr<QProcess> other(startWriter(path(), 2000, each));
-    QVERIFY(one->waitForFinished(30000));
-    QVERIFY(other->waitForFinished(30000));
-    QCOMPARE(one->exitCode(), 0);
-    QCOMPARE(other->exitCode(), 0);
-    ProgressStore store(path(), true);
-    const QList<AnswerRecord> answers = store.answers();
-    QCOMPARE(answers.size(), 1 + 2 * each);
-    QSet<QString> typed;
-    for (const AnswerRecord& record : answers)
-        typed.insert(record.typed);
-    for (int n = 0; n < each; ++n) {
-        QVERIFY(typed.contains(answer(1000 + n).typed));
-        QVERIFY(typed.contains(answer(2000 + n).typed));
+    QFETCH(bool, storeBefore);
+    QFETCH(int, rounds);
+    QFETCH(int, each);
+    for (int round = 0; round < rounds; ++round) {
+        const QString at =
+            QDir(m_dir->path()).filePath(QStringLiteral("%1/progress.sqlite").arg(round));
+        if (storeBefore) {
+            ProgressStore store(at, true);
+            QVERIFY(store.record(answer(0)));
+        }
+        std::unique_ptr<QProcess> one(startWriter(at, 1000, each));
+        std::unique_ptr<QProcess> other(startWriter(at, 2000, each));
+        QVERIFY(one->waitForFinished(30000));
+        QVERIFY(other->waitForFinished(30000));
+        QVERIFY2(one->exitCode() == 0, one->readAllStandardError().constData());
+        QVERIFY2(other->exitCode() == 0, other->readAllStandardError().constData());
+        ProgressStore store(at, true);
+        const QList<AnswerRecord> answers = store.answers();
+        QCOMPARE(answers.size(), (storeBefore ? 1 : 0) + 2 * each);
+        QSet<QString> typed;
+        for (const AnswerRecord& record : answers)
+            typed.insert(record.typed);
+        for (int n = 0; n < each; ++n) {
+            QVERIFY(typed.contains(answer(1000 + n).typed));
+            QVERIFY(typed.contains(answer(2000 + n).typed));
+        }
     }
 }
 
