@@ -29,7 +29,8 @@ struct AnswerRecord {
 // One finished test set.
 struct SetRecord {
     QDateTime when; // UTC
-    int size = 0;   // 5, 10, 15 or 20
+    int size = 0;   // the problems it showed: 5, 10, 15 or 20 (the test window's
+                    // first set shows one fewer, its problem 1 never being shown)
     int score = 0;  // problems right
 };
 
