@@ -11,6 +11,7 @@
 set -euo pipefail
 
 packages=(build-essential cmake qt6-base-dev qt6-svg-dev libgl-dev libbenchmark-dev
+          libqt6sql6-sqlite qt6-charts-dev libqt6opengl6-dev
           fonts-liberation fonts-dejavu-core
           xvfb dbus-daemon at-spi2-core python3 python3-pyatspi
           orca speech-dispatcher speech-dispatcher-espeak-ng espeak-ng openbox xdotool

@@ -71,7 +71,9 @@ lintian --fail-on error,warning --tag-display-limit 0 "$deb" > "$work/lintian.lo
 [[ $(field Depends) == *libqt6widgets6* ]] || fail "Depends not resolved: $(field Depends)"
 [[ $(field Recommends) == "fonts-liberation, hardinfo, hicolor-icon-theme" ]] || fail "Recommends: $(field Recommends)"
 dpkg-deb --ctrl-tarfile "$deb" | tar -xO ./conffiles > "$work/conffiles"
-[[ $(cat "$work/conffiles") == /etc/ionora/agree.dat ]] || fail "conffiles: $(cat "$work/conffiles")"
+[[ $(cat "$work/conffiles") == $'/etc/ionora/agree.dat\n/etc/ionora/ionora.conf' ]] ||
+  fail "conffiles: $(cat "$work/conffiles")"
+[[ $(field Depends) == *libqt6sql6-sqlite* ]] || fail "Depends lacks the SQLite driver: $(field Depends)"
 changelog=$(dpkg-deb --fsys-tarfile "$deb" | tar -xO ./usr/share/doc/ionora/changelog.gz | zcat)
 [[ $changelog == "ionora ($version) "* ]] || fail "the changelog's first entry is not $version"
 
@@ -86,6 +88,10 @@ for path in /usr/lib/ionora/ionora /usr/lib/ionora/productsA.dat /usr/lib/ionora
   [[ -e $path ]] || fail "missing $path"
 done
 [[ $(readlink /usr/bin/ionora) == ../lib/ionora/ionora ]] || fail "/usr/bin/ionora link"
+[[ $(readlink /usr/lib/ionora/ionora.conf) == /etc/ionora/ionora.conf ]] ||
+  fail "/usr/lib/ionora/ionora.conf link"
+[[ -f /usr/lib/ionora/modules/ionora_charts.so ]] ||
+  fail "missing /usr/lib/ionora/modules/ionora_charts.so"
 [[ $(readlink /usr/lib/ionora/agree.dat) == /etc/ionora/agree.dat ]] || fail "agree.dat link"
 for size in 16 22 24 32 48 64 128 256; do
   icon=/usr/share/icons/hicolor/${size}x${size}/apps/ionora.png

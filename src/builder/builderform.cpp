@@ -6,6 +6,7 @@
 #include "platform/fonts.h"
 #include "platform/geometry.h"
 #include "platform/picturebox.h"
+#include "progress/studentprogress.h"
 #include "shell/module1.h"
 #include "shell/shell.h"
 
@@ -347,7 +348,11 @@ QString BuilderForm::markAnswers()
         const QString typed = typedAnswer(answer.box);
         if (typed.isEmpty())
             continue;
-        const QString text = m_marker->mark(cation, partner, answer.kind, typed).text;
+        const marking::Verdict verdict = m_marker->mark(cation, partner, answer.kind, typed);
+        if (m_progress)
+            m_progress->recordAnswer(module().installFolder(), objectName(),
+                                     catalogue().CompoundKey, answer.kind, typed, verdict, false);
+        const QString& text = verdict.text;
         verdicts << text;
         named << answer.what + QStringLiteral(": ") + text;
     }

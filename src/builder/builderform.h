@@ -6,6 +6,7 @@
 #include "marking/marker.h"
 #include "shell/childform.h"
 
+#include <memory>
 #include <optional>
 
 class QButtonGroup;
@@ -15,6 +16,9 @@ class QPushButton;
 
 namespace ionora {
 
+namespace progress {
+class StudentProgress;
+}
 class PictureBox;
 
 // What the cation-anion builder (Form3) and the cation-radical builder (Form2) have
@@ -35,6 +39,12 @@ class BuilderForm : public ChildForm {
 
 public:
     BuilderForm(Shell& shell, const BuilderDesign& design);
+
+    // Where marked answers are recorded.
+    void recordTo(std::shared_ptr<progress::StudentProgress> progress)
+    {
+        m_progress = std::move(progress);
+    }
 
 protected:
     Catalogue& catalogue() const;
@@ -93,6 +103,7 @@ private:
     QLineEdit* m_formulaBox = nullptr; // txtFormula
     QLineEdit* m_nameBox = nullptr;    // txtName
     QLabel* m_verdict = nullptr;       // lblVerdict
+    std::shared_ptr<progress::StudentProgress> m_progress;
 
     // The window's own choices; every opening starts from 0.
     int m_cationGroup = 0;    // CationGroup

@@ -8,9 +8,9 @@ namespace ionora::progress {
 // (INI; the package reaches it from /etc/ionora/ionora.conf by a link). A missing file,
 // or a missing key, means the default.
 struct ProgramSettings {
-    bool record = true;   // [progress] record: whether answers are recorded at all
-    QString classFolder;  // [class] folder: where students' results files are kept
-    QString emailDomain;  // [class] email-domain: the gradebook's e-mail column
+    bool record = true;  // [progress] record: whether answers are recorded at all
+    QString classFolder; // [class] folder: where students' results files are kept
+    QString emailDomain; // [class] email-domain: the gradebook's e-mail column
 
     static ProgramSettings fromInstallFolder(const QString& installFolder);
 };

@@ -19,17 +19,18 @@ struct AnswerRecord {
     QString window;      // "Form3", "Form2", "Form4", "frmPractice"
     QString compoundKey; // the catalogue's compound key
     Asked asked = Asked::Either;
-    QString typed;       // what was typed, at most the marker's 200 characters
+    QString typed; // what was typed, at most the marker's 200 characters
     Outcome outcome = Outcome::NotAnAnswer;
-    QString rule;        // the verdict's rule identifier; empty for a plain "Right"
+    QString rule;         // the verdict's rule identifier; empty for a plain "Right"
     bool counted = false; // whether it counted for a test set's score
-    QString set;         // the teacher set it was practised in; empty for none
+    QString set;          // the teacher set it was practised in; empty for none
 };
 
 // One finished test set.
 struct SetRecord {
     QDateTime when; // UTC
-    int size = 0;   // 5, 10, 15 or 20
+    int size = 0;   // the problems it showed: 5, 10, 15 or 20 (the test window's
+                    // first set shows one fewer, its problem 1 never being shown)
     int score = 0;  // problems right
 };
 

@@ -6,9 +6,14 @@
 
 namespace ionora {
 
-void registerSelfTestWindows(WindowRegistry& registry)
+void registerSelfTestWindows(WindowRegistry& registry,
+                             std::shared_ptr<progress::StudentProgress> progress)
 {
-    registry.add(QStringLiteral("Form7"), [](Shell& shell) { return new TestForm(shell); });
+    registry.add(QStringLiteral("Form7"), [progress](Shell& shell) {
+        auto* form = new TestForm(shell);
+        form->recordTo(progress);
+        return form;
+    });
     registry.add(QStringLiteral("Form11"),
                  [](Shell& shell) { return new TestDirectionsForm(shell); });
 }

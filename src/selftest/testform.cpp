@@ -8,6 +8,8 @@
 #include "platform/messagebox.h"
 #include "platform/picturebox.h"
 #include "problemorder.h"
+#include "progress/studentprogress.h"
+#include "setsummary.h"
 #include "shell/module1.h"
 #include "shell/shell.h"
 
@@ -93,6 +95,13 @@ TestForm::TestForm(Shell& shell)
     m_name->hide();
 
     addAnswerControls();
+}
+
+void TestForm::recordTo(std::shared_ptr<progress::StudentProgress> progress)
+{
+    m_progress = std::move(progress);
+    if (m_summary)
+        m_summary->setProgress(m_progress, module().installFolder());
 }
 
 void TestForm::buildControls()
@@ -182,6 +191,8 @@ void TestForm::nextExample()
     // The counter is 0 only after the press that ended a set (or reached the last
     // problem): this press begins a new set.
     const bool newSet = state.ProblemNumber == 0;
+    if (newSet && m_summary)
+        m_summary->finish();
     state.ProblemLimit = problemCounts[m_problemCountOption];
     ++state.ProblemNumber;
     prepareProblem(state.ProblemNumber);
@@ -198,6 +209,7 @@ void TestForm::nextExample()
     beginProblem(newSet);
 
     // The problem stays on screen behind the message, so its answer can still be shown.
+    m_lastOfSet = state.ProblemNumber == state.ProblemLimit || state.ProblemNumber == ProblemTotal;
     if (state.ProblemNumber == state.ProblemLimit) {
         MessageBox::show(this, setEndMessage);
         state.ProblemNumber = 0;
@@ -216,7 +228,9 @@ void TestForm::showCompound()
     // One notice for everything the press shows: the verdict and the score first, as
     // the answer to what the student asked, then the compound.
     const QString verdict = markAnswer();
-    announce(m_showButton, spokenTogether({verdict, m_picture->shownText(), m_name->text()}));
+    const QString summary = m_lastOfSet && m_summary ? m_summary->finish() : QString();
+    announce(m_showButton,
+             spokenTogether({verdict, summary, m_picture->shownText(), m_name->text()}));
 }
 
 void TestForm::reset()
@@ -245,6 +259,8 @@ void TestForm::addAnswerControls()
     // Enter in the box is "Show Compound".
     connect(m_answerBox, &QLineEdit::returnPressed, m_showButton, &QAbstractButton::click);
     showScore();
+    m_summary = new SetSummary(this, sansFont(12),
+                               [this] { shell().openChild(QStringLiteral("frmPractice")); });
 }
 
 void TestForm::beginProblem(bool newSet)
@@ -254,6 +270,7 @@ void TestForm::beginProblem(bool newSet)
     else
         m_asked = marking::AnswerKind::Formula;
     m_answerShown = false;
+    m_problemShown = true;
     if (!m_marker)
         return;
     m_answerBox->clear();
@@ -262,14 +279,17 @@ void TestForm::beginProblem(bool newSet)
         m_right = 0;
         m_answered = 0;
         showScore();
+        m_summary->beginSet();
     }
+    m_summary->problemShown(m_problemKey, m_asked,
+                            m_showFormula->isChecked() ? m_picture->shownText() : m_name->text());
 }
 
 QString TestForm::markAnswer()
 {
     const bool counts = !m_answerShown;
     m_answerShown = true;
-    if (!m_marker)
+    if (!m_marker || !m_problemShown)
         return {};
     const QString typed = typedAnswer(m_answerBox);
     if (typed.isEmpty())
@@ -279,8 +299,12 @@ QString TestForm::markAnswer()
         return {};
 
     const marking::Verdict verdict = m_marker->mark(ions->first, ions->second, m_asked, typed);
+    if (m_progress)
+        m_progress->recordAnswer(module().installFolder(), objectName(), m_problemKey, m_asked,
+                                 typed, verdict, counts);
     QString text = verdict.text;
     if (counts) {
+        m_summary->answered(verdict);
         ++m_answered;
         if (verdict.outcome == marking::Verdict::Outcome::Right)
             ++m_right;

@@ -4,6 +4,7 @@
 #include "shell/childform.h"
 
 #include <array>
+#include <memory>
 #include <optional>
 
 class QLabel;
@@ -13,7 +14,11 @@ class QRadioButton;
 
 namespace ionora {
 
+namespace progress {
+class StudentProgress;
+}
 class PictureBox;
+class SetSummary;
 
 // Form7, the test window: presents the compounds of the catalogue one at a time in
 // the order of ProblemOrder, showing either the formula picture or the name, in sets
@@ -39,6 +44,9 @@ public:
     static QString scoreText(int right, int answered);
     // Added to the verdict of an answer that does not count.
     static const QString notCountedNote;
+
+    // Where marked answers and finished sets are recorded.
+    void recordTo(std::shared_ptr<progress::StudentProgress> progress);
 
 private:
     void buildControls();
@@ -86,6 +94,12 @@ private:
     bool m_answerShown = false;
     int m_right = 0;    // the set's problems answered right
     int m_answered = 0; // the set's problems answered
+    // Nothing is marked before "Next Example" first shows a problem.
+    bool m_problemShown = false;
+    // The problem on screen is the last of its set.
+    bool m_lastOfSet = false;
+    SetSummary* m_summary = nullptr; // lblSummary, cmdPractiseSet
+    std::shared_ptr<progress::StudentProgress> m_progress;
 };
 
 } // namespace ionora

@@ -60,6 +60,10 @@ void MainWindow::createActions()
     addOpener(QStringLiteral("xform3"), QStringLiteral("Cation-Anions"), QStringLiteral("Form3"));
     addOpener(QStringLiteral("xform2"), QStringLiteral("Cation-Radicals"), QStringLiteral("Form2"));
     addOpener(QStringLiteral("xform7"), QStringLiteral("Test"), QStringLiteral("Form7"));
+    addOpener(QStringLiteral("xPractice"), QStringLiteral("Practice"),
+              QStringLiteral("frmPractice"));
+    addOpener(QStringLiteral("xProgress"), QStringLiteral("My Progress"),
+              QStringLiteral("frmProgress"));
     addOpener(QStringLiteral("xClassReport"), QStringLiteral("Class Report"),
               QStringLiteral("frmClassReport"));
     addOpener(QStringLiteral("mnuStart"), QStringLiteral("Periodic Table"),
@@ -224,7 +228,8 @@ QPoint MainWindow::defaultPlace(const QMdiSubWindow* sub) const
 {
     QStyleOptionTitleBar titleBar;
     titleBar.initFrom(sub);
-    const int step = std::max(1, sub->style()->pixelMetric(QStyle::PM_TitleBarHeight, &titleBar, sub));
+    const int step =
+        std::max(1, sub->style()->pixelMetric(QStyle::PM_TitleBarHeight, &titleBar, sub));
     const int steps = m_mdiArea->viewport()->height() / (3 * step);
 
     QList<QPoint> taken;

@@ -1040,8 +1040,8 @@ void DatagenTest::helpNamesEverythingItWrites()
         generated.entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot);
     QVERIFY(written.contains("productsA.dat"));
     for (const QString& name : written) {
-        if (name == QLatin1String("ionora"))
-            continue; // the program, which the build puts there
+        if (name == QLatin1String("ionora") || name == QLatin1String("modules"))
+            continue; // the program and its modules, which the build puts there
         const QString named = QFileInfo(generated.filePath(name)).isDir() ? name + '/' : name;
         QVERIFY2(help.contains(named), qPrintable(named + " is not named in:\n" + help));
     }

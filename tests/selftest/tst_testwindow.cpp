@@ -1,8 +1,10 @@
 #include "app/allwindows.h"
+#include "datahome.h"
 #include "installfolder.h"
 #include "marking/marker.h"
 #include "platform/appearance.h"
 #include "platform/picturebox.h"
+#include "progress/progressstore.h"
 #include "reportcatcher.h"
 #include "scriptedrandom.h"
 #include "selftest/problemorder.h"
@@ -130,6 +132,19 @@ public:
         return marker.mark(ions->first, ions->second, kind, typed);
     }
 
+    // What the program recorded, read as another program would.
+    QList<progress::AnswerRecord> answersRecorded()
+    {
+        return progress::ProgressStore(home.storePath(), true).answers();
+    }
+    QList<progress::SetRecord> setsRecorded()
+    {
+        return progress::ProgressStore(home.storePath(), true).sets();
+    }
+    QString summary() { return control<QLabel>(QStringLiteral("lblSummary"))->text(); }
+    bool summaryShown() { return control(QStringLiteral("lblSummary"))->isVisible(); }
+
+    DataHome home;
     InstallFolder folder;
     ReportCatcher catcher;
     std::unique_ptr<Startup> startup;
@@ -189,6 +204,14 @@ private slots:
     void nothingTyped_data();
     void nothingTyped();
     void answerLength();
+
+    void nothingMarkedBeforeFirstProblem_data();
+    void nothingMarkedBeforeFirstProblem();
+    void answersRecorded();
+    void setSummary_data();
+    void setSummary();
+    void practiseTheSet_data();
+    void practiseTheSet();
 };
 
 void TestTestWindow::initTestCase()
@@ -682,15 +705,11 @@ void TestTestWindow::answerBox()
 
 void TestTestWindow::typedAnswers_data()
 {
-    QTest::addColumn<QString>("format"); // chosen before "Next Example"; empty: not pressed
+    QTest::addColumn<QString>("format"); // chosen before "Next Example"
     QTest::addColumn<QString>("typed");  // "name", "formula", "formula in lower case"
     QTest::addColumn<bool>("enter");     // else "Show Compound"
     QTest::addColumn<bool>("right");
 
-    QTest::newRow("nothing shown yet, the name") << ""
-                                                 << "name" << true << true;
-    QTest::newRow("nothing shown yet, the formula") << ""
-                                                    << "formula" << false << true;
     QTest::newRow("formula shown, the name") << "Option3"
                                              << "name" << true << true;
     QTest::newRow("formula shown, the formula given back") << "Option3"
@@ -713,15 +732,11 @@ void TestTestWindow::typedAnswers()
 
     Rig rig;
     rig.openTest();
-    auto kind = marking::AnswerKind::Either;
-    int entry = 1;
-    if (!format.isEmpty()) {
-        rig.choose(format);
-        rig.next();
-        entry = 2;
-        kind = format == QLatin1String("Option3") ? marking::AnswerKind::Name
-                                                  : marking::AnswerKind::Formula;
-    }
+    rig.choose(format);
+    rig.next();
+    const int entry = 2;
+    const auto kind = format == QLatin1String("Option3") ? marking::AnswerKind::Name
+                                                         : marking::AnswerKind::Formula;
     const QString text = typed == QLatin1String("name")      ? rig.nameOf(entry)
                          : typed == QLatin1String("formula") ? rig.formulaOf(entry)
                                                              : rig.formulaOf(entry).toLower();
@@ -770,38 +785,36 @@ void TestTestWindow::scoreOverSets()
         QVERIFY(rig.verdict().isEmpty());
     };
 
-    // Problem 1 of the first set, before anything is shown: either answer.
-    rig.answer(rig.formulaOf(1));
-    QCOMPARE(rig.verdict(), verdictOf(1, AnswerKind::Either, rig.formulaOf(1)));
+    // Entry 2, formula shown, right; then entry 3: a wrong name, then the right one,
+    // which no longer counts.
+    rig.next();
+    verifyCleared();
+    rig.answer(rig.nameOf(2));
     QCOMPARE(rig.score(), scoreOf(1, 1));
-
-    // Entry 2, formula shown: a wrong name, then the right one, which no longer counts.
     rig.next();
     verifyCleared();
     QCOMPARE(rig.score(), scoreOf(1, 1));
     rig.answer(QStringLiteral("sodium chloride sodium"));
     QCOMPARE(rig.score(), scoreOf(1, 2));
     rig.answerBox()->clear();
-    rig.answer(rig.nameOf(2));
+    rig.answer(rig.nameOf(3));
     QCOMPARE(rig.verdict(),
-             verdictOf(2, AnswerKind::Name, rig.nameOf(2)) + QLatin1Char(' ') + notCounted);
+             verdictOf(3, AnswerKind::Name, rig.nameOf(3)) + QLatin1Char(' ') + notCounted);
     QVERIFY(rig.verdict().startsWith(QStringLiteral("Right")));
     QCOMPARE(rig.score(), scoreOf(1, 2));
 
-    // Entry 3: the answer shown first with nothing typed; an answer after it is marked
+    // Entry 4: the answer shown first with nothing typed; an answer after it is marked
     // but not counted.
     rig.next();
     verifyCleared();
     rig.press(QStringLiteral("Command2"));
     QVERIFY(rig.verdict().isEmpty());
     QCOMPARE(rig.score(), scoreOf(1, 2));
-    rig.answer(rig.nameOf(3));
+    rig.answer(rig.nameOf(4));
     QVERIFY(rig.verdict().endsWith(notCounted));
     QCOMPARE(rig.score(), scoreOf(1, 2));
 
-    // Entry 4 left unanswered; entry 5 ends the set behind the message.
-    rig.next();
-    verifyCleared();
+    // Entry 5 ends the set behind the message.
     rig.choose(QStringLiteral("Option4"));
     rig.catcher.onMessage = [&](const QString& text) {
         QCOMPARE(text, setEnd);
@@ -900,6 +913,7 @@ void TestTestWindow::answerLength()
     constexpr int cap = 200;
     Rig rig;
     rig.openTest();
+    rig.next();
     QLineEdit* box = rig.answerBox();
     QTest::keyClicks(box, QString(cap + 20, QLatin1Char('N')));
     QCOMPARE(box->text(), QString(cap, QLatin1Char('N')));
@@ -911,6 +925,206 @@ void TestTestWindow::answerLength()
     QTest::keyClick(box, Qt::Key_Return);
     QVERIFY(!rig.verdict().isEmpty());
     QCOMPARE(rig.score(), scoreOf(0, 1));
+}
+
+void TestTestWindow::nothingMarkedBeforeFirstProblem_data()
+{
+    QTest::addColumn<QString>("typed"); // the name or the formula of the hidden problem
+    QTest::addColumn<bool>("enter");    // else "Show Compound"
+    QTest::newRow("the name, Enter") << "name" << true;
+    QTest::newRow("the formula, Show Compound") << "formula" << false;
+}
+
+// Before "Next Example" first shows a problem there is nothing to mark: an answer is
+// neither marked nor counted nor recorded, and the first problem shown counts as ever.
+void TestTestWindow::nothingMarkedBeforeFirstProblem()
+{
+    QFETCH(QString, typed);
+    QFETCH(bool, enter);
+    Rig rig;
+    rig.openTest();
+    const QString text = typed == QLatin1String("name") ? rig.nameOf(1) : rig.formulaOf(1);
+    if (enter) {
+        rig.answer(text);
+    } else {
+        rig.answerBox()->setText(text);
+        rig.press(QStringLiteral("Command2"));
+    }
+    QVERIFY(rig.pictureShown());
+    QVERIFY(rig.verdict().isEmpty());
+    QCOMPARE(rig.score(), scoreOf(0, 0));
+    QVERIFY(!rig.home.storeExists());
+
+    rig.next();
+    rig.answer(rig.nameOf(2));
+    QVERIFY(rig.verdict().startsWith(QStringLiteral("Right")));
+    QCOMPARE(rig.score(), scoreOf(1, 1));
+    QCOMPARE(rig.answersRecorded().size(), 1);
+}
+
+// Every marked answer is recorded with the window, the compound, what was asked, what
+// was typed, the outcome and whether it counted; nothing typed records nothing.
+void TestTestWindow::answersRecorded()
+{
+    Rig rig;
+    rig.openTest();
+    rig.next();
+    rig.press(QStringLiteral("Command2"));
+    rig.answer(QStringLiteral("   "));
+    QVERIFY(!rig.home.storeExists());
+
+    rig.next();
+    rig.answer(QStringLiteral("sodium chloride sodium"));
+    rig.answerBox()->clear();
+    rig.answer(rig.nameOf(3));
+    rig.choose(QStringLiteral("Option4"));
+    rig.next();
+    rig.answer(rig.formulaOf(4));
+
+    const QList<progress::AnswerRecord> answers = rig.answersRecorded();
+    struct Expected {
+        int entry;
+        progress::Asked asked;
+        QString typed;
+        progress::Outcome outcome;
+        bool counted;
+    };
+    const QList<Expected> expected{
+        {3, progress::Asked::Name, QStringLiteral("sodium chloride sodium"),
+         progress::Outcome::Wrong, true},
+        {3, progress::Asked::Name, rig.nameOf(3), progress::Outcome::Right, false},
+        {4, progress::Asked::Formula, rig.formulaOf(4), progress::Outcome::Right, true},
+    };
+    QCOMPARE(answers.size(), expected.size());
+    for (qsizetype i = 0; i < expected.size(); ++i) {
+        const progress::AnswerRecord& answer = answers[i];
+        QCOMPARE(answer.window, QStringLiteral("Form7"));
+        QCOMPARE(answer.compoundKey, rig.keyOf(expected[i].entry));
+        QCOMPARE(answer.asked, expected[i].asked);
+        QCOMPARE(answer.typed, expected[i].typed);
+        QCOMPARE(answer.outcome, expected[i].outcome);
+        QCOMPARE(answer.counted, expected[i].counted);
+        QCOMPARE(answer.rule, rig.marked(expected[i].entry,
+                                         expected[i].asked == progress::Asked::Name
+                                             ? marking::AnswerKind::Name
+                                             : marking::AnswerKind::Formula,
+                                         expected[i].typed)
+                                  .rule);
+        QVERIFY(qAbs(answer.when.secsTo(QDateTime::currentDateTimeUtc())) < 60);
+    }
+    QVERIFY(rig.setsRecorded().isEmpty());
+}
+
+void TestTestWindow::setSummary_data()
+{
+    QTest::addColumn<QString>("last");  // what is done with the set's last problem
+    QTest::addColumn<bool>("typedAny"); // an answer typed earlier in the set
+    QTest::addColumn<int>("right");     // problems right in the set
+    QTest::addColumn<bool>("shown");    // the summary is on screen at the end
+
+    QTest::newRow("last answered wrong") << "wrong" << true << 1 << true;
+    QTest::newRow("last answered right") << "right" << true << 2 << true;
+    QTest::newRow("last only shown") << "show" << true << 1 << true;
+    QTest::newRow("last passed over: the next set begins") << "next" << true << 1 << false;
+    QTest::newRow("nothing typed in the set") << "show" << false << 0 << false;
+}
+
+// The first set shows entries 2 to 5: entry 2 answered right, 3 wrong, 4 left, and the
+// last as the row says. The summary counts the set's problems and lists each one not
+// right with its verdict; the set is recorded unless nothing was typed in it.
+void TestTestWindow::setSummary()
+{
+    QFETCH(QString, last);
+    QFETCH(bool, typedAny);
+    QFETCH(int, right);
+    QFETCH(bool, shown);
+
+    Rig rig;
+    rig.openTest();
+    rig.next();
+    if (typedAny)
+        rig.answer(rig.nameOf(2));
+    rig.next();
+    if (typedAny)
+        rig.answer(QStringLiteral("sodium chloride sodium"));
+    const QString wrongVerdict = rig.verdict();
+    rig.next();
+    rig.next();
+    QCOMPARE(rig.catcher.messages, QStringList{setEnd});
+    QVERIFY(!rig.summaryShown());
+
+    if (last == QLatin1String("wrong"))
+        rig.answer(QStringLiteral("sodium"));
+    else if (last == QLatin1String("right"))
+        rig.answer(rig.nameOf(5));
+    else if (last == QLatin1String("show"))
+        rig.press(QStringLiteral("Command2"));
+    const QString lastVerdict = rig.verdict();
+    if (last == QLatin1String("next"))
+        rig.next();
+
+    QCOMPARE(rig.summaryShown(), shown);
+    QCOMPARE(rig.control(QStringLiteral("cmdPractiseSet"))->isVisible(), shown);
+    const QList<progress::SetRecord> sets = rig.setsRecorded();
+    if (!typedAny) {
+        QVERIFY(sets.isEmpty());
+        QVERIFY(!rig.home.storeExists());
+        return;
+    }
+    QCOMPARE(sets.size(), 1);
+    QCOMPARE(sets[0].size, 4);
+    QCOMPARE(sets[0].score, right);
+    if (!shown)
+        return;
+    QStringList lines{QStringLiteral("This set: %1 right of 4").arg(right),
+                      rig.formulaOf(3) + QStringLiteral(": ") + wrongVerdict,
+                      rig.formulaOf(4) + QStringLiteral(": not answered.")};
+    if (last == QLatin1String("wrong"))
+        lines << rig.formulaOf(5) + QStringLiteral(": ") + lastVerdict;
+    else if (last == QLatin1String("show"))
+        lines << rig.formulaOf(5) + QStringLiteral(": not answered.");
+    QCOMPARE(rig.summary(), lines.join(QLatin1Char('\n')));
+    // The set-end message and the counter are as they always were.
+    QCOMPARE(rig.catcher.messages, QStringList{setEnd});
+    QCOMPARE(rig.module().ProblemNumber, 0);
+    // A screen reader hears the set's total with the verdict.
+    auto* notice = rig.main()->QObject::findChild<QWidget*>(QStringLiteral("ionoraResult"));
+    QVERIFY(notice->accessibleName().contains(lines.first() + QLatin1Char('.')));
+
+    // The next set takes the summary away.
+    rig.next();
+    QVERIFY(!rig.summaryShown());
+}
+
+void TestTestWindow::practiseTheSet_data()
+{
+    QTest::addColumn<bool>("practiceOpen"); // Practice already open behind the test
+    QTest::newRow("practice opened by the button") << false;
+    QTest::newRow("practice already open") << true;
+}
+
+// "Practise these" takes practice to the set's problems that were not right, first
+// the first of them, whether or not practice was open already.
+void TestTestWindow::practiseTheSet()
+{
+    QFETCH(bool, practiceOpen);
+    Rig rig;
+    if (practiceOpen)
+        rig.mainCommand(QStringLiteral("xPractice"));
+    rig.openTest();
+    rig.next();
+    rig.answer(rig.nameOf(2));
+    rig.next();
+    rig.answer(QStringLiteral("sodium chloride sodium"));
+    rig.next(2);
+    rig.answer(rig.nameOf(5));
+    rig.press(QStringLiteral("cmdPractiseSet"));
+    ChildForm* practice = rig.form(QStringLiteral("frmPractice"));
+    QVERIFY(practice);
+    QCOMPARE(rig.main()->mdiArea()->activeSubWindow()->widget(), practice);
+    const auto* problem = practice->findChild<QLabel*>(QStringLiteral("lblProblem"));
+    QCOMPARE(problem->text(), QStringLiteral("Write the name of ") + rig.formulaOf(3));
+    rig.formCommand(QStringLiteral("frmPractice"), QStringLiteral("xPracticeExit"));
 }
 
 QTEST_MAIN(TestTestWindow)

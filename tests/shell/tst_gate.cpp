@@ -1,5 +1,6 @@
 #include "app/allwindows.h"
 #include "installfolder.h"
+#include "lockedfolders.h"
 #include "platform/appearance.h"
 #include "platform/filereplacement.h"
 #include "platform/userfolder.h"
@@ -25,16 +26,18 @@
 #include <optional>
 #include <pwd.h>
 #include <sched.h>
+#include <sys/file.h>
 #include <sys/ioctl.h>
 #include <sys/mount.h>
-#include <sys/file.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 using namespace ionora;
+using ionora::test::FullFileSystem;
 using ionora::test::InstallFolder;
+using ionora::test::ReadOnlyFolder;
 using ionora::test::ReportCatcher;
 
 namespace {
@@ -59,56 +62,6 @@ template <typename T> T* control(QWidget* parent, const char* name)
     return found;
 }
 
-// For as long as it lives, a folder that this process cannot add a file to (unless
-// told to leave it as it is): its permissions say so to an ordinary user; root, whom
-// permissions do not stop, is stopped by the folder's immutable flag.
-class ReadOnlyFolder {
-public:
-    explicit ReadOnlyFolder(QString path, bool readOnly = true)
-        : m_path(std::move(path))
-        , m_readOnly(readOnly)
-    {
-        if (!m_readOnly)
-            return;
-        QFile::setPermissions(m_path, QFile::ReadOwner | QFile::ExeOwner);
-        if (::geteuid() == 0)
-            m_immutable = setImmutable(true);
-    }
-    ~ReadOnlyFolder()
-    {
-        if (m_immutable)
-            setImmutable(false);
-        if (m_readOnly)
-            QFile::setPermissions(m_path, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    }
-    ReadOnlyFolder(const ReadOnlyFolder&) = delete;
-    ReadOnlyFolder& operator=(const ReadOnlyFolder&) = delete;
-
-    // False where this machine gives no way to keep this user out.
-    bool holds() const
-    {
-        return !m_readOnly || ::access(QFile::encodeName(m_path).constData(), W_OK) != 0;
-    }
-
-private:
-    bool setImmutable(bool on) const
-    {
-        const int fd = ::open(QFile::encodeName(m_path).constData(), O_RDONLY | O_DIRECTORY);
-        if (fd < 0)
-            return false;
-        int flags = 0;
-        bool done = ::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0;
-        flags = on ? flags | FS_IMMUTABLE_FL : flags & ~FS_IMMUTABLE_FL;
-        done = done && ::ioctl(fd, FS_IOC_SETFLAGS, &flags) == 0;
-        ::close(fd);
-        return done;
-    }
-
-    QString m_path;
-    bool m_readOnly;
-    bool m_immutable = false;
-};
-
 // Files that an interrupted replacement of agree.dat leaves (once no longer new),
 // files that a replacement still works on, and files that only look like them: a
 // teacher's backups, and what another program names with six letters or digits.
@@ -116,9 +69,14 @@ const QStringList unfinishedReplacements{"agree.dat.ionora-tmp-aBcDeF",
                                          "agree.dat.ionora-tmp-Q7x2Lm"};
 const QString newReplacement = "agree.dat.ionora-tmp-N3wF1l";
 const QString lockedReplacement = "agree.dat.ionora-tmp-L0cked";
-const QStringList otherFiles{"agree.dat.bak",    "agree.dat.abcdefg",  "agree.dat.abcd",
-                             "agree.dat.backup", "agree.dat.2024v1",   "agree.dat.aBcDeF",
-                             "agree.dat.ionora-tmp-abc", "agree.dat.ionora-tmp-abcdefg"};
+const QStringList otherFiles{"agree.dat.bak",
+                             "agree.dat.abcdefg",
+                             "agree.dat.abcd",
+                             "agree.dat.backup",
+                             "agree.dat.2024v1",
+                             "agree.dat.aBcDeF",
+                             "agree.dat.ionora-tmp-abc",
+                             "agree.dat.ionora-tmp-abcdefg"};
 
 // Writes empty files, last changed the given number of seconds ago.
 void writeFiles(const QString& folder, const QStringList& names, int age = 3600)
@@ -192,8 +150,9 @@ public:
         }
         if (m_step == Step::EmptyWrite)
             return 0;
-        return m_step == Step::Write || m_step == Step::PartWrite ? fail()
-                                                                  : FileCalls::write(fd, bytes, count);
+        return m_step == Step::Write || m_step == Step::PartWrite
+                   ? fail()
+                   : FileCalls::write(fd, bytes, count);
     }
     int fsync(int fd) override { return m_step == Step::Sync ? fail() : FileCalls::fsync(fd); }
     int close(int fd) override
@@ -218,53 +177,6 @@ private:
     int m_error;
     FileCalls* m_before;
     bool m_wrotePart = false;
-};
-
-// A small file system of its own, filled to the last byte, at a folder of a
-// temporary folder; only root may make one. It goes with the object.
-class FullFileSystem {
-public:
-    FullFileSystem()
-    {
-        if (!m_dir.isValid() || ::geteuid() != 0)
-            return;
-        // In a mount namespace of this process's own, where possible, so that nothing
-        // outlives the test even if it is killed.
-        static const bool ownNamespace =
-            ::unshare(CLONE_NEWNS) == 0 && ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE,
-                                                   nullptr) == 0;
-        Q_UNUSED(ownNamespace);
-        const QByteArray at = QFile::encodeName(m_dir.path());
-        m_mounted = ::mount("tmpfs", at.constData(), "tmpfs", 0, "size=64k,mode=0755") == 0;
-    }
-    ~FullFileSystem()
-    {
-        if (m_mounted)
-            ::umount2(QFile::encodeName(m_dir.path()).constData(), MNT_DETACH);
-    }
-    FullFileSystem(const FullFileSystem&) = delete;
-    FullFileSystem& operator=(const FullFileSystem&) = delete;
-
-    bool mounted() const { return m_mounted; }
-    QString path() const { return m_dir.path(); }
-
-    // Fills what is left with one file.
-    void fill() const
-    {
-        QFile filler(QDir(path()).filePath("filler"));
-        if (!filler.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-            qFatal("cannot fill the file system");
-        const QByteArray block(512, 'f');
-        while (filler.write(block) > 0) {
-        }
-        // What is left is smaller than a block: fill it byte by byte.
-        while (filler.write("f", 1) > 0) {
-        }
-    }
-
-private:
-    QTemporaryDir m_dir;
-    bool m_mounted = false;
 };
 
 // For as long as it lives, no file this process writes may grow past its first byte:
@@ -358,7 +270,8 @@ void writeFile(const QString& path, const QByteArray& bytes)
 
 void makeLink(const QString& target, const QString& link, uid_t owner)
 {
-    if (::symlink(QFile::encodeName(target).constData(), QFile::encodeName(link).constData()) != 0 ||
+    if (::symlink(QFile::encodeName(target).constData(), QFile::encodeName(link).constData()) !=
+            0 ||
         ::lchown(QFile::encodeName(link).constData(), owner, owner) != 0)
         qFatal("cannot make the link %s", qPrintable(link));
 }
@@ -798,9 +711,9 @@ void GateTest::failedWriteKeepsAgreement()
         QSKIP("no way to keep this user from writing a folder here");
 
     const std::map<QString, FailingCalls::Step> steps{
-        {"open", FailingCalls::Step::Open},       {"write", FailingCalls::Step::Write},
-        {"part", FailingCalls::Step::PartWrite},  {"empty", FailingCalls::Step::EmptyWrite},
-        {"sync", FailingCalls::Step::Sync},       {"close", FailingCalls::Step::Close},
+        {"open", FailingCalls::Step::Open},      {"write", FailingCalls::Step::Write},
+        {"part", FailingCalls::Step::PartWrite}, {"empty", FailingCalls::Step::EmptyWrite},
+        {"sync", FailingCalls::Step::Sync},      {"close", FailingCalls::Step::Close},
         {"rename", FailingCalls::Step::Rename}};
     const std::map<QString, int> errors{{"sync", EIO}, {"close", EDQUOT}, {"rename", EIO}};
 
@@ -835,16 +748,18 @@ void GateTest::failedWriteKeepsAgreement()
 
 void GateTest::folderCannotBeMade_data()
 {
-    QTest::addColumn<QString>("place"); // where the user's data folder would go
+    QTest::addColumn<QString>("place");  // where the user's data folder would go
     QTest::addColumn<QString>("folder"); // the folder the message names, below the home
     QTest::addColumn<QStringList>("reasons");
 
     // Root is kept out by the folder's immutable flag, which the system reports
     // as an operation not permitted.
     QTest::newRow("read-only home folder")
-        << "home" << ".local" << QStringList{qt_error_string(EACCES), qt_error_string(EPERM)};
+        << "home"
+        << ".local" << QStringList{qt_error_string(EACCES), qt_error_string(EPERM)};
     QTest::newRow("data folder below a plain file")
-        << "plain" << "plain/ionora" << QStringList{qt_error_string(ENOTDIR)};
+        << "plain"
+        << "plain/ionora" << QStringList{qt_error_string(ENOTDIR)};
 }
 
 // Where the user's own data folder cannot be made, the message says so and why.
@@ -950,8 +865,7 @@ void GateTest::acceptanceThroughLink()
         QFile file(target);
         QVERIFY(file.open(QIODevice::WriteOnly) && file.write("no\r\n") == 4);
     }
-    const QString linkText =
-        relative ? QDir(folder->path()).relativeFilePath(target) : target;
+    const QString linkText = relative ? QDir(folder->path()).relativeFilePath(target) : target;
     folder->remove("agree.dat");
     QCOMPARE(::symlink(QFile::encodeName(linkText).constData(),
                        QFile::encodeName(folder->filePath("agree.dat")).constData()),
@@ -989,10 +903,9 @@ void GateTest::longLinesShownInParts_data()
 
     const int longest = int(LongestShownLine);
     QTest::newRow("short lines as they are") << "one\r\ntwo\r\n" << QList<int>{3, 3};
-    QTest::newRow("longest line as it is")
-        << QString(longest, 'x') + "\r\n" << QList<int>{longest};
-    QTest::newRow("line without blanks broken where full")
-        << QString(2 * longest + 5, 'x') + "\r\n" << QList<int>{longest, longest, 5};
+    QTest::newRow("longest line as it is") << QString(longest, 'x') + "\r\n" << QList<int>{longest};
+    QTest::newRow("line without blanks broken where full") << QString(2 * longest + 5, 'x') + "\r\n"
+                                                           << QList<int>{longest, longest, 5};
     QTest::newRow("broken after its last blank")
         << QString(longest - 10, 'x') + ' ' + QString(30, 'y') + "\r\n"
         << QList<int>{longest - 9, 30};
@@ -1157,21 +1070,27 @@ void GateTest::onlyAnAcceptanceIsReplaced_data()
     QTest::addColumn<QString>("refusal"); // empty: replaced
 
     const QByteArray passwd = "root:x:0:0:root:/root:/bin/bash\n";
-    QTest::newRow("own link to an acceptance") << "own" << "agree.dat" << QByteArray("no\r\n")
-                                               << QString();
+    QTest::newRow("own link to an acceptance") << "own"
+                                               << "agree.dat" << QByteArray("no\r\n") << QString();
     QTest::newRow("own link to an acceptance that says yes")
-        << "own" << "agree.dat" << QByteArray("yes\r\n") << QString();
-    QTest::newRow("own link to a file of another name")
-        << "own" << "passwd" << passwd << otherName;
+        << "own"
+        << "agree.dat" << QByteArray("yes\r\n") << QString();
+    QTest::newRow("own link to a file of another name") << "own"
+                                                        << "passwd" << passwd << otherName;
     QTest::newRow("own link to an agree.dat that is no acceptance")
-        << "own" << "agree.dat" << QByteArray("setting,1\r\n") << otherContent;
-    QTest::newRow("an agree.dat of other content") << "none" << "agree.dat"
-                                                  << QByteArray("accepted\r\n") << otherContent;
-    QTest::newRow("an empty agree.dat") << "none" << "agree.dat" << QByteArray() << otherContent;
+        << "own"
+        << "agree.dat" << QByteArray("setting,1\r\n") << otherContent;
+    QTest::newRow("an agree.dat of other content")
+        << "none"
+        << "agree.dat" << QByteArray("accepted\r\n") << otherContent;
+    QTest::newRow("an empty agree.dat") << "none"
+                                        << "agree.dat" << QByteArray() << otherContent;
     QTest::newRow("another user's link to an acceptance")
-        << "other" << "agree.dat" << QByteArray("no\r\n") << notFollowed;
+        << "other"
+        << "agree.dat" << QByteArray("no\r\n") << notFollowed;
     QTest::newRow("another user's link to a file of another name")
-        << "other" << "passwd" << passwd << notFollowed;
+        << "other"
+        << "passwd" << passwd << notFollowed;
 }
 
 // Writing the acceptance follows only this user's or root's links, and replaces
@@ -1240,7 +1159,8 @@ void GateTest::checkedAtTheMomentOfReplacing_data()
     QTest::newRow("a teacher's notes") << "notes" << otherContent;
     QTest::newRow("a link") << "link"
                             << "a link stands where the file was; nothing is written through it";
-    QTest::newRow("a folder") << "folder" << "not a regular file";
+    QTest::newRow("a folder") << "folder"
+                              << "not a regular file";
 }
 
 // Whatever stands in agree.dat's place at the moment it is replaced is what is checked:
@@ -1275,7 +1195,8 @@ void GateTest::checkedAtTheMomentOfReplacing()
     QCOMPARE(QFileInfo(agree).isSymLink(), swap == "link");
     QCOMPARE(QFileInfo(agree).isDir(), swap == "folder");
     QCOMPARE(contentOf(linked), QByteArray("no\r\n"));
-    QCOMPARE(filesBeside(folder->path()), swap == "folder" ? QStringList() : QStringList{"agree.dat"});
+    QCOMPARE(filesBeside(folder->path()),
+             swap == "folder" ? QStringList() : QStringList{"agree.dat"});
 }
 
 void GateTest::raceWithAnotherInstance_data()
@@ -1341,14 +1262,16 @@ void GateTest::userFolderFromEnvironment_data()
     QTest::addColumn<QString>("below");       // the folder's place: "temp", "record"
     QTest::addColumn<QString>("folder");
 
-    QTest::newRow("absolute XDG_DATA_HOME") << QByteArray("/srv/data") << QByteArray("temp")
-                                            << QString() << "/srv/data/ionora";
+    QTest::newRow("absolute XDG_DATA_HOME")
+        << QByteArray("/srv/data") << QByteArray("temp") << QString() << "/srv/data/ionora";
     QTest::newRow("relative XDG_DATA_HOME is ignored")
-        << QByteArray("data") << QByteArray("temp") << "temp" << ".local/share/ionora";
+        << QByteArray("data") << QByteArray("temp") << "temp"
+        << ".local/share/ionora";
     QTest::newRow("empty XDG_DATA_HOME") << QByteArray("") << QByteArray("temp") << "temp"
                                          << ".local/share/ionora";
     QTest::newRow("relative HOME: the user's record")
-        << QByteArray() << QByteArray("home") << "record" << ".local/share/ionora";
+        << QByteArray() << QByteArray("home") << "record"
+        << ".local/share/ionora";
 }
 
 // The user's data folder is always an absolute one, never below the folder the
@@ -1397,7 +1320,7 @@ void GateTest::userWithNoHomeAtAll()
             ::_exit(2);
         const QByteArray folder = "[" + userDataFolder().toUtf8() + "]";
         ::_exit(::write(answer[1], folder.constData(), size_t(folder.size())) == folder.size() ? 0
-                                                                                              : 3);
+                                                                                               : 3);
     }
     ::close(answer[1]);
     char buffer[4096];

@@ -17,8 +17,8 @@
 #include <QMessageBox>
 #include <QPointer>
 #include <QProxyStyle>
-#include <QScrollBar>
 #include <QScreen>
+#include <QScrollBar>
 #include <QTest>
 #include <QTimer>
 
@@ -233,15 +233,16 @@ void MainWindowTest::startsWithWelcome()
 void MainWindowTest::mainMenuInOrder()
 {
     const QList<QAction*> actions = m_main->menuBar()->actions();
-    QCOMPARE(names(actions),
-             (QStringList{"mnuHelp", "xform8", "xform3", "xform2", "xform7", "xClassReport",
-                          "mnuStart", "mnuResources", "gmake", "mnuabout", "mnuExit"}));
+    QCOMPARE(names(actions), (QStringList{"mnuHelp", "xform8", "xform3", "xform2", "xform7",
+                                          "xPractice", "xProgress", "xClassReport", "mnuStart",
+                                          "mnuResources", "gmake", "mnuabout", "mnuExit"}));
     QStringList captions;
     for (const QAction* action : actions)
         captions << action->text();
     QCOMPARE(captions, (QStringList{"Help", "Introduction", "Cation-Anions", "Cation-Radicals",
-                                    "Test", "Class Report", "Periodic Table", "Resources",
-                                    "Make File", "About", "Exit"}));
+                                    "Test", "Practice", "My Progress", "Class Report",
+                                    "Periodic Table", "Resources", "Make File", "About",
+                                    "Exit"}));
     for (const QAction* action : actions) {
         QVERIFY(action->menu() == nullptr);
         QVERIFY(action->shortcut().isEmpty());
@@ -800,8 +801,8 @@ void MainWindowTest::windowKeysGoRoundTheChildren_data()
     QTest::newRow("Ctrl+Shift+F6: previous")
         << (Qt::ControlModifier | Qt::ShiftModifier)
         << QStringList{"Form3", "Form5", "frmWelcome", "Form7", "Form3"};
-    QTest::newRow("F6 alone: nothing") << Qt::KeyboardModifiers(Qt::NoModifier)
-                                       << QStringList{"Form7", "Form7"};
+    QTest::newRow("F6 alone: nothing")
+        << Qt::KeyboardModifiers(Qt::NoModifier) << QStringList{"Form7", "Form7"};
 }
 
 // Ctrl+F6 and Ctrl+Shift+F6 go round the open child windows, whichever control has the

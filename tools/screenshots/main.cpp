@@ -1,4 +1,5 @@
 #include "app/allwindows.h"
+#include "datahome.h"
 #include "installfolder.h"
 #include "platform/appearance.h"
 #include "reportcatcher.h"
@@ -60,6 +61,9 @@ void addPeriodicScenes(SceneList&) {}
 #ifndef IONORA_HAS_INFO_SCENES
 void addInfoScenes(SceneList&) {}
 #endif
+#ifndef IONORA_HAS_PRACTICE_SCENES
+void addPracticeScenes(SceneList&) {}
+#endif
 #ifndef IONORA_HAS_REPORT_SCENES
 void addReportScenes(SceneList&) {}
 #endif
@@ -82,10 +86,13 @@ int main(int argc, char* argv[])
     shots::addSelfTestScenes(scenes);
     shots::addPeriodicScenes(scenes);
     shots::addInfoScenes(scenes);
+    shots::addPracticeScenes(scenes);
     shots::addReportScenes(scenes);
 
     int failures = 0;
     for (const shots::Scene& scene : scenes) {
+        // What a scene types is recorded in a data folder of its own, never the user's.
+        const test::DataHome home;
         test::InstallFolder folder;
         folder.write(QStringLiteral("agree.dat"), scene.termsAccepted ? "yes\r\n" : "no\r\n");
         test::ReportCatcher catcher;

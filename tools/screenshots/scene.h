@@ -28,6 +28,7 @@ void addBuilderScenes(SceneList& scenes);
 void addSelfTestScenes(SceneList& scenes);
 void addPeriodicScenes(SceneList& scenes);
 void addInfoScenes(SceneList& scenes);
+void addPracticeScenes(SceneList& scenes);
 void addReportScenes(SceneList& scenes);
 
 // Helpers for scenes.
