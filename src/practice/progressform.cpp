@@ -7,12 +7,15 @@
 #include "platform/fonts.h"
 #include "platform/geometry.h"
 #include "platform/messagebox.h"
+#include "progress/resultsfile.h"
 #include "progress/studentprogress.h"
 #include "question.h"
 #include "setschart.h"
 #include "shell/module1.h"
 #include "shell/shell.h"
 
+#include <QDir>
+#include <QFileDialog>
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
@@ -184,6 +187,12 @@ void ProgressForm::buildControls()
     placeTwips(m_forget, 600, 12240, 2415, 495);
     connect(m_forget, &QPushButton::clicked, this, guarded([this] { forget(); }));
 
+    m_saveResults = new QPushButton(QStringLiteral("Save my results…"), this);
+    m_saveResults->setObjectName(QStringLiteral("cmdSaveResults"));
+    m_saveResults->setFont(sansFont(8.25));
+    placeTwips(m_saveResults, 3135, 12240, 2415, 495);
+    connect(m_saveResults, &QPushButton::clicked, this, guarded([this] { saveResults(); }));
+
     addMenuCommand(QStringLiteral("xProgressHelp"), QStringLiteral("Help"), [this] {
         MessageBox::show(
             this, QStringLiteral("My Progress counts the answers you typed in Ionora's "
@@ -198,7 +207,8 @@ void ProgressForm::buildControls()
 void ProgressForm::refresh()
 {
     const bool recording = m_store->recording();
-    for (QWidget* control : std::initializer_list<QWidget*>{m_practise, m_forget})
+    for (QWidget* control :
+         std::initializer_list<QWidget*>{m_practise, m_forget, m_saveResults})
         control->setEnabled(recording);
     if (!recording) {
         m_totals->setText(notRecordedText);
@@ -371,6 +381,43 @@ void ProgressForm::forget()
         refresh();
         announce(m_forget, QStringLiteral("Your progress was removed. ") + m_totals->text());
     }
+}
+
+namespace {
+
+ProgressForm::SaveChooser& saveChooser()
+{
+    static ProgressForm::SaveChooser chooser = [](QWidget* parent, const QString& suggested) {
+        return QFileDialog::getSaveFileName(parent, QStringLiteral("Save my results"), suggested,
+                                            QStringLiteral("Ionora results (*.ionora-results)"));
+    };
+    return chooser;
+}
+
+} // namespace
+
+ProgressForm::SaveChooser ProgressForm::setSaveChooser(SaveChooser chooser)
+{
+    return std::exchange(saveChooser(), std::move(chooser));
+}
+
+// The same file the class folder gets, where the student chooses: to hand in, or to
+// carry to another computer.
+void ProgressForm::saveResults()
+{
+    const progress::Account account = progress::currentAccount();
+    const QString suggested =
+        QDir::home().filePath(account.login + QStringLiteral(".ionora-results"));
+    const QString path = saveChooser()(this, suggested);
+    if (path.isEmpty())
+        return;
+    const QString failure = progress::saveResultsAs(
+        path, account, {m_store->answers(), m_store->sets()}, m_progress->now());
+    const QString said = failure.isEmpty()
+                             ? QStringLiteral("Your results were saved in %1.")
+                                   .arg(QDir::toNativeSeparators(path))
+                             : QStringLiteral("Your results could not be saved: %1").arg(failure);
+    MessageBox::show(this, said);
 }
 
 } // namespace ionora

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "progress/progressstore.h"
 #include "shell/childform.h"
 
@@ -36,6 +38,11 @@ public:
     static const QString notRecordedText;
     static const QString forgetQuestion;
 
+    // How "Save my results…" asks where to save; tests answer instead of a person. An
+    // empty answer is a cancel. Gives back the chooser it replaces.
+    using SaveChooser = std::function<QString(QWidget* parent, const QString& suggested)>;
+    static SaveChooser setSaveChooser(SaveChooser chooser);
+
 private:
     void buildControls();
     // Reads the store again and shows what it holds.
@@ -45,6 +52,7 @@ private:
     void showCompounds();
     void practiseMistakes();
     void forget();
+    void saveResults();
 
     std::shared_ptr<progress::StudentProgress> m_progress;
     progress::ProgressStore* m_store = nullptr;
@@ -60,6 +68,7 @@ private:
     QTableWidget* m_compounds = nullptr;  // tblCompounds
     QLabel* m_compoundsSummary = nullptr; // lblCompoundsSummary
     QPushButton* m_forget = nullptr;      // cmdForget
+    QPushButton* m_saveResults = nullptr; // cmdSaveResults
 };
 
 } // namespace ionora

@@ -3,6 +3,7 @@
 #include "platform/userfolder.h"
 #include "programsettings.h"
 
+#include <QCoreApplication>
 #include <QDir>
 
 namespace ionora::progress {
@@ -38,9 +39,18 @@ StudentProgress::StudentProgress(ProgressStore::Messenger messenger, QString pat
     , m_path(std::move(path))
     , m_clock([] { return QDateTime::currentDateTimeUtc(); })
 {
+    if (QCoreApplication* application = QCoreApplication::instance())
+        connect(application, &QCoreApplication::aboutToQuit, this,
+                &StudentProgress::syncClassFolder);
 }
 
-StudentProgress::~StudentProgress() = default;
+// The program closes; the file is brought up to date even where the application's
+// own signal came too late (a window torn down first).
+StudentProgress::~StudentProgress()
+{
+    if (m_sync && m_unsynced)
+        m_sync->sync(now());
+}
 
 ProgressStore& StudentProgress::store(const QString& installFolder)
 {
@@ -51,8 +61,14 @@ ProgressStore& StudentProgress::store(const QString& installFolder)
             if (!folder.isEmpty())
                 path = QDir(folder).filePath(ProgressStore::fileName);
         }
-        m_store = std::make_unique<ProgressStore>(
-            path, ProgramSettings::fromInstallFolder(installFolder).record, m_messenger);
+        const ProgramSettings settings = ProgramSettings::fromInstallFolder(installFolder);
+        m_store = std::make_unique<ProgressStore>(path, settings.record, m_messenger);
+        if (settings.record && !settings.classFolder.isEmpty()) {
+            const ProgressStore* store = m_store.get();
+            m_sync = std::make_unique<ClassFolderSync>(settings.classFolder, [store] {
+                return StudentRecords{store->answers(), store->sets()};
+            });
+        }
     }
     return *m_store;
 }
@@ -73,12 +89,23 @@ void StudentProgress::recordAnswer(const QString& installFolder, const QString& 
     answer.outcome = outcomeOf(verdict.outcome);
     answer.rule = verdict.rule;
     answer.counted = counted;
-    store(installFolder).record(answer);
+    m_unsynced |= store(installFolder).record(answer);
 }
 
 void StudentProgress::recordSet(const QString& installFolder, int size, int score)
 {
-    store(installFolder).record(SetRecord{now(), size, score});
+    m_unsynced |= store(installFolder).record(SetRecord{now(), size, score});
+    syncClassFolder();
+}
+
+void StudentProgress::syncClassFolder()
+{
+    if (!m_sync || !m_unsynced)
+        return;
+    const ClassFolderSync::Outcome outcome = m_sync->sync(now());
+    m_unsynced = !outcome.written;
+    if (outcome.tellStudent && m_messenger)
+        m_messenger(m_sync->message(outcome.failure));
 }
 
 void StudentProgress::practise(QList<Card> cards)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "marking/marker.h"
+#include "classfoldersync.h"
 #include "progressstore.h"
 #include "scheduler.h"
 
@@ -37,6 +38,11 @@ public:
                       const marking::Verdict& verdict, bool counted);
     void recordSet(const QString& installFolder, int size, int score);
 
+    // Brings the student's results file in the class folder up to date, where the
+    // install folder's settings name one; done after every finished set and when the
+    // program closes, and only once something was recorded in this run.
+    void syncClassFolder();
+
     // The cards a window chose for practice (its "Practise these"); taken by practice.
     void practise(QList<Card> cards);
     QList<Card> takeChosen() { return std::exchange(m_chosen, {}); }
@@ -50,6 +56,8 @@ private:
     QString m_path;
     Clock m_clock;
     std::unique_ptr<ProgressStore> m_store;
+    std::unique_ptr<ClassFolderSync> m_sync; // made with the store
+    bool m_unsynced = false;                 // recorded since the file was last written
     QList<Card> m_chosen;
 };
 

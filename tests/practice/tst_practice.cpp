@@ -4,6 +4,7 @@
 #include "practice/progressform.h"
 #include "practice/question.h"
 #include "progress/progressstore.h"
+#include "progress/resultsfile.h"
 #include "shell/childform.h"
 #include "shell/mainwindow.h"
 #include "shell/module1.h"
@@ -17,6 +18,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableWidget>
+#include <QTemporaryDir>
 #include <QTest>
 
 using namespace ionora;
@@ -112,6 +114,7 @@ private slots:
     void progressFollowsNewAnswers();
     void totalsText_data();
     void totalsText();
+    void resultsSavedAndSynced();
 };
 
 void TestPractice::cleanup()
@@ -440,6 +443,45 @@ void TestPractice::totalsText()
     QFETCH(int, days);
     QFETCH(QString, text);
     QCOMPARE(ProgressForm::totalsText({answers, right, sets, days, 0, 0}), text);
+}
+
+// What the student answered reaches the class folder the settings name when the
+// program closes, and "Save my results…" writes the same records where the student
+// chooses; both read back as the answers typed.
+void TestPractice::resultsSavedAndSynced()
+{
+    DataHome home;
+    QTemporaryDir classFolder;
+    QVERIFY(classFolder.isValid());
+    const QString classFile = QDir(classFolder.path())
+                                  .filePath(progress::resultsFileName(progress::currentAccount().login));
+    const QString saved = QDir(classFolder.path()).filePath(QStringLiteral("handed-in.ionora-results"));
+    {
+        Practice practice([&](const InstallFolder& folder) {
+            folder.write(QStringLiteral("ionora.conf"),
+                         "[class]\nfolder=" + classFolder.path().toUtf8() + "\n");
+        });
+        practice.answer(QStringLiteral("sodium chloride sodium"));
+        QVERIFY(!QFileInfo::exists(classFile)); // no set finished, the program still open
+        openMain(practice.program, QStringLiteral("xProgress"));
+        const ProgressForm::SaveChooser before = ProgressForm::setSaveChooser(
+            [&](QWidget*, const QString& suggested) {
+                return suggested.endsWith(progress::ResultsSuffix) ? saved : QString();
+            });
+        control<QPushButton>(practice.program.form(QStringLiteral("frmProgress")),
+                             QStringLiteral("cmdSaveResults"))
+            ->click();
+        ProgressForm::setSaveChooser(before);
+        QCOMPARE(practice.program.catcher.messages.size(), 1);
+        QVERIFY(practice.program.catcher.messages.first().startsWith("Your results were saved"));
+    }
+    for (const QString& path : {saved, classFile}) {
+        const progress::ResultsReading reading = progress::readResultsFile(path);
+        QVERIFY2(reading.results, qPrintable(path + ": " + reading.refusal));
+        QCOMPARE(reading.results->answers.size(), 1);
+        QCOMPARE(reading.results->answers.first().typed, QStringLiteral("sodium chloride sodium"));
+        QCOMPARE(reading.results->answers.first().window, QStringLiteral("frmPractice"));
+    }
 }
 
 QTEST_MAIN(TestPractice)
