@@ -8,10 +8,15 @@
 #include "platform/geometry.h"
 #include "platform/messagebox.h"
 #include "platform/picturebox.h"
+#include "progress/compoundtable.h"
+#include "progress/programsettings.h"
+#include "progress/setlist.h"
 #include "progress/studentprogress.h"
+#include "progress/teacherset.h"
 #include "shell/module1.h"
 #include "shell/shell.h"
 
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
@@ -106,6 +111,20 @@ void PracticeForm::buildControls()
     m_due =
         addWrappedLabel(this, QStringLiteral("lblDue"), sansFont(12), QRect(600, 3960, 12000, 735));
 
+    // The sets a teacher put in the class folder, after "All compounds".
+    m_table = std::make_unique<progress::CompoundTable>(
+        progress::CompoundTable::fromCatalogue(module().catalogue));
+    m_setChoices = new progress::SetChoiceModel(*m_table, this);
+    m_setChoices->refresh(
+        progress::ProgramSettings::fromInstallFolder(module().installFolder()).classFolder);
+    m_sets = new QComboBox(this);
+    m_sets->setObjectName(QStringLiteral("cboSet"));
+    m_sets->setFont(sansFont(10));
+    m_sets->setModel(m_setChoices);
+    m_sets->setAccessibleName(QStringLiteral("Problems from"));
+    placeTwips(m_sets, 600, 4860, 6600, 375);
+    connect(m_sets, &QComboBox::activated, this, guarded([this](int row) { chooseSet(row); }));
+
     connect(m_answer, &QLineEdit::returnPressed, m_check, &QAbstractButton::click);
     connect(m_check, &QPushButton::clicked, this, guarded([this] { check(); }));
     connect(m_next, &QPushButton::clicked, this, guarded([this] { nextProblem(); }));
@@ -132,8 +151,13 @@ void PracticeForm::startSession()
 
     const Catalogue& catalogue = module().catalogue;
     QStringList keys;
-    for (int p = 1; p < catalogue.ProductCount; ++p)
-        keys << catalogue.ProductKey[size_t(p)];
+    if (m_set) {
+        for (const progress::Compound* compound : progress::setCompounds(*m_set, *m_table))
+            keys << compound->key;
+    } else {
+        for (int p = 1; p < catalogue.ProductCount; ++p)
+            keys << catalogue.ProductKey[size_t(p)];
+    }
     const marking::IonFacts facts = marking::IonFacts::read(folder);
     m_session = std::make_unique<progress::PracticeSession>(
         progress::candidatesOf(keys, facts, wrong), store.cards(),
@@ -184,11 +208,13 @@ void PracticeForm::check()
     const marking::AnswerKind kind = m_card->asked == progress::Asked::Name
                                          ? marking::AnswerKind::Name
                                          : marking::AnswerKind::Formula;
-    const marking::Verdict verdict = m_marker->mark(ions->first, ions->second, kind, typed);
+    const marking::Verdict verdict = m_marker->mark(ions->first, ions->second, kind, typed,
+                                                    m_set ? m_set->acceptance
+                                                          : marking::Acceptance{});
     const bool first = !m_answered;
     m_answered = true;
     m_progress->recordAnswer(module().installFolder(), objectName(), m_card->compound, kind, typed,
-                             verdict, first);
+                             verdict, first, m_setName);
     if (first)
         m_session->answered(*m_card, verdict.outcome == marking::Verdict::Outcome::Right);
     m_verdict->setText(verdict.text);
@@ -202,6 +228,14 @@ void PracticeForm::showDue()
     if (!m_progress->store(module().installFolder()).recording())
         text += QLatin1Char('\n') + notRecordedText;
     m_due->setText(text);
+}
+
+void PracticeForm::chooseSet(int row)
+{
+    const progress::TeacherSet* set = m_setChoices->set(row);
+    m_set = set ? std::make_unique<progress::TeacherSet>(*set) : nullptr;
+    m_setName = m_setChoices->recordName(row);
+    startSession();
 }
 
 } // namespace ionora

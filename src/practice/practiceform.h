@@ -7,6 +7,7 @@
 #include <memory>
 #include <optional>
 
+class QComboBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -14,7 +15,10 @@ class QPushButton;
 namespace ionora {
 
 namespace progress {
+class CompoundTable;
+class SetChoiceModel;
 class StudentProgress;
+struct TeacherSet;
 }
 class PictureBox;
 
@@ -43,6 +47,8 @@ private:
     void nextProblem();
     void check();
     void showDue();
+    // The set chosen in cboSet: practice draws from it alone and marks by its rules.
+    void chooseSet(int row);
 
     std::shared_ptr<progress::StudentProgress> m_progress;
     std::optional<marking::Marker> m_marker;
@@ -58,6 +64,12 @@ private:
     QPushButton* m_next = nullptr;   // cmdNext
     QLabel* m_verdict = nullptr;     // lblVerdict
     QLabel* m_due = nullptr;         // lblDue
+    QComboBox* m_sets = nullptr;     // cboSet
+
+    std::unique_ptr<progress::CompoundTable> m_table;
+    progress::SetChoiceModel* m_setChoices = nullptr;
+    std::unique_ptr<progress::TeacherSet> m_set; // none: all compounds
+    QString m_setName;
 };
 
 } // namespace ionora

@@ -76,7 +76,7 @@ ProgressStore& StudentProgress::store(const QString& installFolder)
 void StudentProgress::recordAnswer(const QString& installFolder, const QString& window,
                                    const QString& key, marking::AnswerKind asked,
                                    const QString& typed, const marking::Verdict& verdict,
-                                   bool counted)
+                                   bool counted, const QString& set)
 {
     if (typed.isEmpty())
         return;
@@ -89,6 +89,7 @@ void StudentProgress::recordAnswer(const QString& installFolder, const QString& 
     answer.outcome = outcomeOf(verdict.outcome);
     answer.rule = verdict.rule;
     answer.counted = counted;
+    answer.set = set;
     m_unsynced |= store(installFolder).record(answer);
 }
 

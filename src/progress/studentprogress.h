@@ -32,10 +32,11 @@ public:
     void setClock(Clock clock) { m_clock = std::move(clock); }
     QDateTime now() const { return m_clock(); }
 
-    // Records a marked answer; nothing where nothing was typed.
+    // Records a marked answer; nothing where nothing was typed. set names the teacher's
+    // set it was practised in.
     void recordAnswer(const QString& installFolder, const QString& window, const QString& key,
                       marking::AnswerKind asked, const QString& typed,
-                      const marking::Verdict& verdict, bool counted);
+                      const marking::Verdict& verdict, bool counted, const QString& set = {});
     void recordSet(const QString& installFolder, int size, int score);
 
     // Brings the student's results file in the class folder up to date, where the

@@ -4,7 +4,9 @@
 #include "practice/progressform.h"
 #include "practice/question.h"
 #include "progress/progressstore.h"
+#include "progress/compoundtable.h"
 #include "progress/resultsfile.h"
+#include "progress/teacherset.h"
 #include "shell/childform.h"
 #include "shell/mainwindow.h"
 #include "shell/module1.h"
@@ -12,6 +14,7 @@
 #include "typedanswers.h"
 
 #include <QAction>
+#include <QComboBox>
 #include <QApplication>
 #include <QGraphicsView>
 #include <QLabel>
@@ -115,6 +118,7 @@ private slots:
     void totalsText_data();
     void totalsText();
     void resultsSavedAndSynced();
+    void practiseTeachersSet();
 };
 
 void TestPractice::cleanup()
@@ -482,6 +486,50 @@ void TestPractice::resultsSavedAndSynced()
         QCOMPARE(reading.results->answers.first().typed, QStringLiteral("sodium chloride sodium"));
         QCOMPARE(reading.results->answers.first().window, QStringLiteral("frmPractice"));
     }
+}
+
+// A set the teacher put in the class folder is offered after "All compounds"; chosen,
+// practice asks only its compounds, marks by its rules and records its title.
+void TestPractice::practiseTeachersSet()
+{
+    DataHome home;
+    QTemporaryDir classFolder;
+    QVERIFY(classFolder.isValid());
+    Practice practice([&](const InstallFolder& folder) {
+        folder.write(QStringLiteral("ionora.conf"),
+                     "[class]\nfolder=" + classFolder.path().toUtf8() + "\n");
+    });
+    const progress::CompoundTable table =
+        progress::CompoundTable::fromCatalogue(practice.program.module().catalogue);
+    // The first compound of a cation of one charge, so that it has no classical name.
+    const progress::Compound& chosen = table.compounds().first();
+    progress::TeacherSet set;
+    set.title = QStringLiteral("Week 3");
+    set.compounds = {chosen.key};
+    set.acceptance.britishSpellings = false;
+    QCOMPARE(progress::writeSet(QDir(classFolder.path()).filePath("week3.ionora-set"), set),
+             QString());
+    // The window reads the folder when it opens: open it anew.
+    QVERIFY(practice.program.choose(QStringLiteral("xPracticeExit")));
+    openMain(practice.program, QStringLiteral("xPractice"));
+
+    auto* sets = control<QComboBox>(practice.form(), QStringLiteral("cboSet"));
+    QCOMPARE(sets->count(), 2);
+    QCOMPARE(sets->itemText(0), QStringLiteral("All compounds"));
+    QCOMPARE(sets->itemText(1), QStringLiteral("Week 3"));
+    sets->setCurrentIndex(1);
+    emit sets->activated(1);
+    for (int problem = 0; problem < 6; ++problem) {
+        QCOMPARE(practice.key(), chosen.key);
+        practice.answer(practice.rightAnswer());
+        QVERIFY2(practice.verdict().startsWith("Right"), qPrintable(practice.verdict()));
+        practice.next();
+    }
+    const QList<progress::AnswerRecord> answers =
+        progress::ProgressStore(home.storePath(), true).answers();
+    QCOMPARE(answers.size(), 6);
+    for (const progress::AnswerRecord& answer : answers)
+        QCOMPARE(answer.set, QStringLiteral("Week 3"));
 }
 
 QTEST_MAIN(TestPractice)
