@@ -3,6 +3,7 @@
 #include "seteditorform.h"
 #include "worksheetdialog.h"
 
+#include "platform/chartmodule.h"
 #include "platform/errorguard.h"
 #include "platform/filereplacement.h"
 #include "platform/localpath.h"
@@ -11,16 +12,11 @@
 #include "progress/programsettings.h"
 #include "shell/module1.h"
 
-#include <QBarCategoryAxis>
-#include <QBarSet>
-#include <QChart>
-#include <QChartView>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QHeaderView>
-#include <QHorizontalBarSeries>
 #include <QLabel>
 #include <QListWidget>
 #include <QPrintDialog>
@@ -29,7 +25,6 @@
 #include <QSplitter>
 #include <QTableWidget>
 #include <QVBoxLayout>
-#include <QValueAxis>
 
 namespace ionora {
 
@@ -110,6 +105,16 @@ QTableWidget* newTable(QWidget* parent, const QString& name, const QString& acce
     return table;
 }
 
+// The chart of the rules broken, drawn by the chart module; without the module an
+// empty pane, and the table and the sentence beside it say everything.
+QWidget* makeChart(const QString& installFolder, QWidget* parent)
+{
+    using Create = QWidget* (*)(QWidget*);
+    if (const auto create = ChartModule::function<Create>(installFolder, "ionora_rules_chart_create"))
+        return create(parent);
+    return new QWidget(parent);
+}
+
 QPushButton* newButton(QWidget* parent, const QString& name, const QString& caption)
 {
     auto* button = new QPushButton(caption, parent);
@@ -145,7 +150,7 @@ ClassReportForm::ClassReportForm(Shell& shell)
     , m_mistakes(newTable(
           this, QStringLiteral("tblClassMistakes"), QStringLiteral("Rules broken"),
           {QStringLiteral("Rule"), QStringLiteral("Times broken"), QStringLiteral("Students")}))
-    , m_chart(new QChartView(this))
+    , m_chart(makeChart(module().installFolder(), this))
     , m_openFolder(newButton(this, QStringLiteral("cmdOpenFolder"), QStringLiteral("Open Folder…")))
     , m_exportGradebook(newButton(this, QStringLiteral("cmdExportGradebook"),
                                   QStringLiteral("Export for gradebook…")))
@@ -160,7 +165,6 @@ ClassReportForm::ClassReportForm(Shell& shell)
     m_refused->setMaximumHeight(4 * m_refused->fontMetrics().height() + 8);
     m_chart->setObjectName(QStringLiteral("chtClassMistakes"));
     m_chart->setAccessibleName(QStringLiteral("Chart of the rules broken"));
-    m_chart->setRenderHint(QPainter::Antialiasing);
     m_chart->setMinimumHeight(180);
     m_mistakesSentence->setObjectName(QStringLiteral("lblMistakesSummary"));
     m_mistakesSentence->setWordWrap(true);
@@ -297,13 +301,11 @@ void ClassReportForm::showMistakes()
     m_mistakes->setSortingEnabled(false);
     m_mistakes->clearContents();
     m_mistakes->setRowCount(int(m_report.rules.size()));
-    auto* times = new QBarSet(QStringLiteral("Times broken"));
     QStringList rules;
-    // The chart lists the rule broken most at the top.
-    for (qsizetype i = m_report.rules.size() - 1; i >= 0; --i) {
-        const progress::RuleTally& tally = m_report.rules[i];
-        *times << tally.times;
+    QList<int> times;
+    for (const progress::RuleTally& tally : m_report.rules) {
         rules << tally.rule;
+        times << tally.times;
     }
     for (int row = 0; row < m_report.rules.size(); ++row) {
         const progress::RuleTally& tally = m_report.rules[row];
@@ -331,24 +333,9 @@ void ClassReportForm::showMistakes()
     m_mistakesSentence->setText(sentence);
     m_chart->setAccessibleDescription(sentence);
 
-    auto* chart = new QChart;
-    chart->setTitle(QStringLiteral("Rules broken"));
-    chart->legend()->hide();
-    auto* series = new QHorizontalBarSeries;
-    series->append(times);
-    chart->addSeries(series);
-    auto* ruleAxis = new QBarCategoryAxis;
-    ruleAxis->append(rules);
-    chart->addAxis(ruleAxis, Qt::AlignLeft);
-    series->attachAxis(ruleAxis);
-    auto* countAxis = new QValueAxis;
-    countAxis->setLabelFormat(QStringLiteral("%d"));
-    countAxis->setMin(0);
-    chart->addAxis(countAxis, Qt::AlignBottom);
-    series->attachAxis(countAxis);
-    QChart* old = m_chart->chart();
-    m_chart->setChart(chart);
-    delete old;
+    using Show = void (*)(QWidget*, const QString*, const int*, int);
+    if (const auto show = ChartModule::function<Show>({}, "ionora_rules_chart_show"))
+        show(m_chart, rules.constData(), times.constData(), int(rules.size()));
 }
 
 void ClassReportForm::showStudent(int row)

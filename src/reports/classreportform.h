@@ -5,7 +5,6 @@
 
 #include <functional>
 
-class QChartView;
 class QLabel;
 class QListWidget;
 class QPrinter;
@@ -56,7 +55,7 @@ private:
     QTableWidget* m_student;
     QLabel* m_mistakesSentence;
     QTableWidget* m_mistakes;
-    QChartView* m_chart;
+    QWidget* m_chart; // chtClassMistakes
     QPushButton* m_openFolder;
     QPushButton* m_exportGradebook;
     QPushButton* m_print;

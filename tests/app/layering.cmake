@@ -1,16 +1,16 @@
 # Arrows between the source folders point down only: platform, catalogue, then the
 # shell and the marking of typed answers (which know nothing of each other), then the
 # student's progress (which uses marking), then the window subsystems (which know
-# nothing of each other), then the program
-# itself (app/ and main.cpp). Run with -DSOURCE_DIR=<src>; every wrong arrow is
-# listed, and any makes the run fail.
+# nothing of each other), then the program itself (app/ and main.cpp); the chart
+# module, loaded at run time, uses nothing of ours. Run with -DSOURCE_DIR=<src>; every
+# wrong arrow is listed, and any makes the run fail.
 #
 # Two kinds of arrow are looked at:
 # - an #include of another folder's header;
 # - a subsystem's register...Windows function named outside its own folder and
 #   the program: the shell knows the windows by name only, through its registry.
 
-set(ranks platform 0 catalogue 1 shell 2 marking 2 progress 3 builder 4 selftest 4 periodic 4 info 4
+set(ranks platform 0 chartmodule 0 catalogue 1 shell 2 marking 2 progress 3 builder 4 selftest 4 periodic 4 info 4
           practice 4 reports 4 app 5)
 
 function(rank_of folder out)
