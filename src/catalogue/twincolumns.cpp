@@ -1,5 +1,6 @@
 #include "twincolumns.h"
 
+#include "filelimits.h"
 #include "platform/datafile.h"
 #include "platform/runtimeerror.h"
 
@@ -9,10 +10,6 @@
 namespace ionora {
 
 namespace {
-
-// The most bytes a text twin may take. The generated ones take a few kilobytes; a twin
-// larger than this is not one, and reading it would only keep the window waiting.
-constexpr qint64 TwinBytes = 4 * 1024 * 1024;
 
 // Calls next(field) for each field of one line of a tab-separated twin, without its
 // line end, for as long as it returns true.
