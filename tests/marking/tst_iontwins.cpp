@@ -79,6 +79,8 @@ private slots:
     void damagedTwins_data();
     void damagedTwins();
     void contradictingIonIsNotMarked();
+    void ionAsWritten_data();
+    void ionAsWritten();
 };
 
 void IonTwinsTest::damagedTwins_data()
@@ -203,6 +205,58 @@ void IonTwinsTest::contradictingIonIsNotMarked()
     QCOMPARE(verdict.outcome, Verdict::Outcome::NotAnAnswer);
     QCOMPARE(verdict.text, "This compound cannot be marked.");
     QVERIFY(!marker.ionsOfCompound("1753"));
+}
+
+// A line written by hand in other ways a twin may hold: read as the generator would
+// have meant it.
+void IonTwinsTest::ionAsWritten_data()
+{
+    QTest::addColumn<QByteArray>("line"); // in place of iron(III)'s, code 25
+    QTest::addColumn<bool>("multivalent");
+    QTest::addColumn<int>("perAtom");    // the charge its Stock numeral names
+    QTest::addColumn<QString>("anion");  // taken with it: oxide or nitride
+    QTest::addColumn<int>("count");      // how many of the cation
+    QTest::addColumn<bool>("bracketed"); // in brackets
+
+    QTest::addRow("as generated") << QByteArray(
+                                         "25\tFe³⁺\tFe(III)\tiron(III)\tcation\t+3\tyes\tFe\tiron")
+                                  << true << 3 << "53" << 2 << false;
+    QTest::addRow("Yes in capitals")
+        << QByteArray("25\tFe³⁺\tFe(III)\tiron(III)\tcation\t+3\tYes\tFe\tiron") << true << 3
+        << "53" << 2 << false;
+    QTest::addRow("a two-digit count")
+        << QByteArray("25\tFe₁₂³⁺\tFe12(III)\tiron(III)\tcation\t+3\tno\tFe12\tiron") << false << 3
+        << "53" << 2 << true;
+    QTest::addRow("two atoms, each of half the charge")
+        << QByteArray("25\tHg₂²⁺\tHg2(I)\tmercury(I)\tcation\t+2\tyes\tHg2\tmercury") << true << 1
+        << "55" << 3 << true;
+}
+
+void IonTwinsTest::ionAsWritten()
+{
+    QFETCH(QByteArray, line);
+    QFETCH(bool, multivalent);
+    QFETCH(int, perAtom);
+    QFETCH(QString, anion);
+    QFETCH(int, count);
+    QFETCH(bool, bracketed);
+
+    const InstallFolder folder;
+    folder.write("ions.tsv", replaceLine("25\t", line)(folder.read("ions.tsv")));
+    StderrCapture capture;
+    const IonFacts facts = IonFacts::read(folder.path());
+    // The line is read; the catalogue's lines of another ion's compounds are not its.
+    const QStringList reported = ::reported(capture.text());
+    QVERIFY2(reported.filter(QStringLiteral("ions.tsv")).isEmpty(),
+             qPrintable(reported.join(", ")));
+    const IonFact* ion = facts.cation("25");
+    QVERIFY(ion);
+    QCOMPARE(ion->multivalent, multivalent);
+    QCOMPARE(ion->chargePerAtom(), perAtom);
+    const std::optional<CompoundFact> compound = facts.compound("25", anion);
+    QVERIFY(compound);
+    QCOMPARE(compound->cationCount, count);
+    QCOMPARE(compound->formula.startsWith(QLatin1Char('(')), bracketed);
 }
 
 QTEST_GUILESS_MAIN(IonTwinsTest)
