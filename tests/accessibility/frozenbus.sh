@@ -52,6 +52,30 @@ while True:
   fail "no silent socket at $1"
 }
 
+# A socket whose queue of connections is full, as a stopped daemon's is once enough
+# clients have knocked: a connection is neither taken nor refused.
+full_socket() {
+  python3 -c '
+import socket, sys, time
+s = socket.socket(socket.AF_UNIX, socket.SOCK_STREAM)
+s.bind(sys.argv[1]); s.listen(0)
+waiting = []
+while True:
+    c = socket.socket(socket.AF_UNIX, socket.SOCK_STREAM)
+    c.setblocking(False)
+    try:
+        c.connect(sys.argv[1])
+    except BlockingIOError:
+        break
+    waiting.append(c)
+open(sys.argv[1] + ".full", "w").close()
+time.sleep(3600)
+' "$1" &
+  pids+=($!)
+  for _ in $(seq 50); do [[ -e $1.full ]] && return; sleep 0.1; done
+  fail "no full socket at $1"
+}
+
 # A session bus of its own at the socket, its daemon's process id in bus_pid.
 session_bus() {
   env -i PATH=/usr/bin:/bin HOME="$work/home" XDG_RUNTIME_DIR="$work/home/runtime" \
@@ -115,6 +139,11 @@ bridge_left_out session
 case="a session bus socket that never answers"
 silent_socket "$work/silent-bus"
 start_program DBUS_SESSION_BUS_ADDRESS="unix:path=$work/silent-bus"
+bridge_left_out session
+
+case="a session bus socket whose queue is full"
+full_socket "$work/full-bus"
+start_program DBUS_SESSION_BUS_ADDRESS="unix:path=$work/full-bus"
 bridge_left_out session
 
 case="an accessibility bus address that never answers"
