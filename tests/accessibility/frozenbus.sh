@@ -151,6 +151,13 @@ session_bus "$work/bus"
 start_program DBUS_SESSION_BUS_ADDRESS="unix:path=$work/bus" AT_SPI_BUS_ADDRESS="unix:path=$work/silent-bus"
 bridge_left_out accessibility
 
+# No bus at all fails at once, in the bridge as in the probe: nothing to say.
+case="a session bus address with no socket there"
+start_program DBUS_SESSION_BUS_ADDRESS="unix:path=$work/no-bus"
+if grep -q "does not answer" "$work/program.log"; then
+  fail "$case: it left the bridge out: $(cat "$work/program.log")"
+fi
+
 case="buses that answer"
 accessibility_bus "$work/bus"
 start_program DBUS_SESSION_BUS_ADDRESS="unix:path=$work/bus"
