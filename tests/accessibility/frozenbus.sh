@@ -17,6 +17,12 @@ cleanup() {
     kill "$pid" 2>/dev/null || true
   done
   for pid in "${pids[@]}"; do wait "$pid" 2>/dev/null || true; done
+  # A launcher that a bus of this run started, and no other, is ended too.
+  for pid in $(pgrep -f at-spi-bus-launcher); do
+    if grep -qzx "HOME=$work/home" "/proc/$pid/environ" 2>/dev/null; then
+      kill "$pid" 2>/dev/null || true
+    fi
+  done
   rm -rf "$work"
 }
 trap cleanup EXIT
@@ -157,6 +163,17 @@ start_program DBUS_SESSION_BUS_ADDRESS="unix:path=$work/no-bus"
 if grep -q "does not answer" "$work/program.log"; then
   fail "$case: it left the bridge out: $(cat "$work/program.log")"
 fi
+
+# A session bus where no accessibility bus has started: the bridge waits for one to
+# appear and starts none, nor does asking first.
+case="a session bus without an accessibility bus"
+start_program DBUS_SESSION_BUS_ADDRESS="unix:path=$work/bus"
+if grep -q "does not answer" "$work/program.log"; then
+  fail "$case: it left the bridge out: $(cat "$work/program.log")"
+fi
+DBUS_SESSION_BUS_ADDRESS="unix:path=$work/bus" dbus-send --session --dest=org.freedesktop.DBus \
+  --print-reply=literal /org/freedesktop/DBus org.freedesktop.DBus.NameHasOwner \
+  string:org.a11y.Bus | grep -q false || fail "$case: an accessibility bus was started"
 
 case="buses that answer"
 accessibility_bus "$work/bus"

@@ -31,6 +31,8 @@ void BusProbeTest::socketOfAddress_data()
         << QByteArray("tcp:host=localhost,port=1;unix:path=/tmp/second;unix:path=/tmp/third")
         << QByteArray("/tmp/second");
     QTest::addRow("a network address") << QByteArray("tcp:host=localhost,port=1") << QByteArray();
+    QTest::addRow("a program to start, with a path")
+        << QByteArray("unixexec:path=/usr/bin/dbus-daemon") << QByteArray();
     QTest::addRow("turned off") << QByteArray("disabled:") << QByteArray();
     QTest::addRow("a local address without a socket")
         << QByteArray("unix:tmpdir=/tmp") << QByteArray();
