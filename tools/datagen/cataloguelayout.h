@@ -6,8 +6,8 @@
 namespace ionora::datagen::layout {
 
 // The builder windows take ion codes by position in their code files. Cations 1-7
-// are Group A, 8-13 Group B and 14-23 Group C; a cation after position 23 is never
-// listed and appears in the self-test only.
+// are Group A, 8-13 Group B and 14-23 Group C; the cations after position 23 (there is
+// room for exactly one, below) are never listed and appear in the self-test only.
 constexpr int BuilderCations = 23;
 
 // Anion positions 1-5 are the anions, 6-12 the radicals of Group D and 13-19 those of
