@@ -914,7 +914,8 @@ void DatagenTest::commandLineRefusalLeavesFolderAlone_data()
         << QStringList{
                QString("ions.csv line %1: code 14 is already used").arg(lineOf(duplicate, badRow))};
     QString nul = shipped;
-    nul.replace("cation,5,15,Ca,+2,calcium,no", QString("cation,5,15,Ca,+2,cal%1cium,no").arg(QChar(0)));
+    nul.replace("cation,5,15,Ca,+2,calcium,no",
+                QString("cation,5,15,Ca,+2,cal%1cium,no").arg(QChar(0)));
     QTest::addRow("NUL byte in a name")
         << nul << QByteArray("Terms.\n")
         << QStringList{QString("ions.csv line %1: name \"cal\\x00cium\" holds the character")
