@@ -5,7 +5,7 @@
 set -euo pipefail
 install=$(realpath "${1:?usage: fuzz/make-seeds.sh <generated install folder>}")
 cd "$(dirname "$0")"
-rm -rf corpus && mkdir -p corpus/{fieldreader,catalogue,products,elements,registry,marker,results}
+rm -rf corpus && mkdir -p corpus/{fieldreader,catalogue,products,elements,registry,marker,results,datagen}
 
 # fieldreader: the first byte chooses field (0) or whole-line (1) reads, bit by bit.
 for name in productsA.dat elementsA.txt elementsB.txt agree.dat; do
@@ -69,3 +69,20 @@ seed 02 206 'Al₂(SO₄)₃' subscripts
 # newer format.
 cp ../tests/classreport/walks/class/*.ionora-results corpus/results/
 printf '{"kind": "ionora-results", "format": 9}' > corpus/results/newer-format
+
+# datagen: ions.csv, elements.csv and license.txt, split at 0x1E; the shipped sources
+# whole, and each with one row a teacher might get wrong.
+data=../data
+{ cat "$data/ions.csv"; printf '\x1e'; cat "$data/elements.csv"; printf '\x1e'; cat "$data/license.txt"; } \
+  > corpus/datagen/shipped
+datagen() { sed "$1" "$data/ions.csv" > "corpus/datagen/$2"; }
+datagen 's/^cation,7,17,Al,/cation,7,17,Al99999999999,/' absurd-count
+datagen 's/^cation,7,17,Al,/cation,7,17,Al99,/' largest-count
+datagen 's/^cation,7,17,Al,/cation,7,17,Xx,/' unknown-symbol
+datagen 's/^cation,7,17,Al,+3,aluminum/cation,7,17,Al,+3,alu\x00minum/' nul-byte
+datagen '$a cation,25,35,Ni,+2,nickel,no' cation-after-the-self-test
+datagen '/^cation,24,/d' no-self-test-cation
+datagen 's/^cation,24,34,Hg,/cation,24,34,Hg2,/' diatomic-cation
+{ printf 'list,position,code,formula,charge,name,multivalent\r\ncation,1,1,Li,+1,a,no\x1e'
+  printf '\xef\xbb\xbfnumber,symbol,name,weight,category\r\n1,H,hydrogen,1.008,halogen\x1e'
+  printf 'Terms\rof \xe2\x80\x9cuse\xe2\x80\x9d\r\n\x85\n\n'; } > corpus/datagen/small-of-each

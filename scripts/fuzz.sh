@@ -4,8 +4,8 @@
 #   scripts/fuzz.sh --runs 200000            each target for a fixed number of inputs (CI)
 #   scripts/fuzz.sh --time 3600 products     one target for an hour
 #
-# Targets: fieldreader, catalogue, products, elements, registry, marker, results, teacherset
-# (all when none is named). Each starts from
+# Targets: fieldreader, catalogue, products, elements, registry, marker, results, teacherset,
+# datagen (all when none is named). Each starts from
 # the committed seeds in fuzz/corpus/<target> and keeps what it finds in
 # build-sanitize/fuzz-corpus/<target>, so a later run goes on from there. An input that
 # breaks a target is saved as build-sanitize/fuzz-findings/<target>-crash-<hash>, and
@@ -19,7 +19,8 @@ case "${1:-}" in
   --time) limit=(-max_total_time="$2"); shift 2 ;;
 esac
 targets=("$@")
-((${#targets[@]})) || targets=(fieldreader catalogue products elements registry marker results teacherset)
+((${#targets[@]})) || targets=(fieldreader catalogue products elements registry marker results teacherset
+                               datagen)
 
 scripts/sanitize-build.sh --target "${targets[@]/#/fuzz_}"
 export DBUS_SESSION_BUS_ADDRESS=disabled

@@ -1,6 +1,7 @@
 #include "app/allwindows.h"
 #include "app/programicon.h"
 #include "platform/appearance.h"
+#include "platform/busprobe.h"
 #include "platform/errorguard.h"
 #include "platform/localpath.h"
 #include "platform/userfolder.h"
@@ -10,6 +11,9 @@
 
 int main(int argc, char* argv[])
 {
+    // A desktop bus that hangs would keep the application object, and so every window,
+    // waiting on it.
+    ionora::avoidSilentBuses();
     QApplication app(argc, argv);
     ionora::nameApplication();
     ionora::setUpAppearance();

@@ -1,5 +1,6 @@
 #include "fieldreader.h"
 
+#include "filelimits.h"
 #include "platform/codepage.h"
 #include "platform/datafile.h"
 #include "platform/runtimeerror.h"
@@ -17,41 +18,11 @@ bool isLineEnd(char c)
     return c == '\r' || c == '\n';
 }
 
-// The files read field by field, and the most bytes each may take: every record its
-// table holds, with fields hundreds of times longer than any real one. A file larger
-// than that is no such file, and reading it whole would only keep the student waiting.
-struct FileLimit {
-    QLatin1StringView name;
-    qint64 bytes;
-};
-constexpr qint64 KiB = 1024;
-constexpr FileLimit fileLimits[] = {
-    {QLatin1StringView("productsA.dat"), 1024 * KiB}, // 500 records of a key and a name
-    {QLatin1StringView("elementsA.txt"), 256 * KiB},  // 200 codes
-    {QLatin1StringView("elementsB.txt"), 256 * KiB},  // 200 codes
-    {QLatin1StringView("elements.dat"), 1024 * KiB},  // the elements' records, four fields each
-    {QLatin1StringView("elements2.dat"), 1024 * KiB},
-    {QLatin1StringView("license.txt"), 1024 * KiB},   // the terms of use, a few pages
-    {QLatin1StringView("agree.dat"), 64 * KiB},       // "yes" or "no"
-};
-// Any other file read field by field.
-constexpr qint64 otherFileBytes = 1024 * KiB;
-
-qint64 limitFor(const QString& path)
-{
-    const QString name = path.sliced(path.lastIndexOf(QLatin1Char('/')) + 1);
-    for (const FileLimit& file : fileLimits) {
-        if (name.compare(file.name, Qt::CaseInsensitive) == 0)
-            return file.bytes;
-    }
-    return otherFileBytes;
-}
-
 } // namespace
 
 FieldReader::FieldReader(const QString& path)
 {
-    DataFile file = readDataFile(path, limitFor(path));
+    DataFile file = readDataFile(path, fieldFileLimit(path));
     *this = FieldReader(std::move(file.path), std::move(file.bytes));
 }
 
@@ -108,7 +79,8 @@ QString FieldReader::readField()
         start = m_pos + 1;
         end = close;
         for (qsizetype i = start; i < end; ++i) {
-            if (m_data.at(i) == '\n' || (m_data.at(i) == '\r' && (i + 1 == end || m_data.at(i + 1) != '\n')))
+            if (m_data.at(i) == '\n' ||
+                (m_data.at(i) == '\r' && (i + 1 == end || m_data.at(i + 1) != '\n')))
                 ++m_line;
         }
         m_pos = close + 1;

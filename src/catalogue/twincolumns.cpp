@@ -1,25 +1,25 @@
 #include "twincolumns.h"
 
+#include "filelimits.h"
+#include "platform/apptitle.h"
 #include "platform/datafile.h"
 #include "platform/runtimeerror.h"
 
+#include <QMutex>
+#include <QSet>
+#include <QStringDecoder>
 #include <algorithm>
+#include <cstdio>
 #include <optional>
 
 namespace ionora {
 
 namespace {
 
-// The most bytes a text twin may take. The generated ones take a few kilobytes; a twin
-// larger than this is not one, and reading it would only keep the window waiting.
-constexpr qint64 TwinBytes = 4 * 1024 * 1024;
-
 // Calls next(field) for each field of one line of a tab-separated twin, without its
 // line end, for as long as it returns true.
 template <typename Next> void eachField(QByteArrayView line, Next next)
 {
-    if (line.endsWith('\r'))
-        line.chop(1);
     for (qsizetype from = 0; from <= line.size();) {
         qsizetype tab = line.indexOf('\t', from);
         if (tab < 0)
@@ -61,10 +61,72 @@ std::optional<QList<qsizetype>> columnsOf(QByteArrayView header,
     return at;
 }
 
+// The twin's text as UTF-8 without a byte-order mark: a twin saved again by an editor
+// may have gained one, or have been saved as UTF-16.
+QByteArray utf8Text(QByteArray bytes)
+{
+    if (bytes.startsWith("\xFF\xFE") || bytes.startsWith("\xFE\xFF")) {
+        QStringDecoder decoder(bytes.startsWith("\xFF\xFE") ? QStringDecoder::Utf16LE
+                                                            : QStringDecoder::Utf16BE);
+        const QString text = decoder.decode(QByteArrayView(bytes).sliced(2));
+        return text.toUtf8();
+    }
+    if (bytes.startsWith("\xEF\xBB\xBF"))
+        bytes.remove(0, 3);
+    return bytes;
+}
+
+// The lines of a text, each without its line end, whichever of CR LF, CR and LF it is.
+class Lines {
+public:
+    explicit Lines(QByteArrayView text)
+        : m_text(text)
+    {
+    }
+
+    bool atEnd() const { return m_at >= m_text.size(); }
+    int number() const { return m_number; }
+
+    QByteArrayView next()
+    {
+        qsizetype end = m_at;
+        while (end < m_text.size() && m_text[end] != '\n' && m_text[end] != '\r')
+            ++end;
+        const QByteArrayView line = m_text.sliced(m_at, end - m_at);
+        if (end < m_text.size() && m_text[end] == '\r' && end + 1 < m_text.size() &&
+            m_text[end + 1] == '\n')
+            ++end;
+        m_at = end + 1;
+        ++m_number;
+        return line;
+    }
+
+private:
+    QByteArrayView m_text;
+    qsizetype m_at = 0;
+    int m_number = 0;
+};
+
+QMutex reportedLock;
+QSet<QString> reported; // path, tab, line number
+
 } // namespace
 
-void readTwinColumns(const QString& path, const QList<QByteArrayView>& wanted,
-                     const std::function<void(const QStringList& row)>& take)
+void reportTwinLine(const QString& path, int line, const QString& why)
+{
+    {
+        const QMutexLocker locker(&reportedLock);
+        const QString key = path + QLatin1Char('\t') + QString::number(line);
+        if (reported.contains(key))
+            return;
+        reported.insert(key);
+    }
+    std::fprintf(stderr, "%s: %s line %d: %s; the line is passed over\n",
+                 qPrintable(applicationTitle()), qPrintable(path), line, qPrintable(why));
+}
+
+void readTwinLines(const QString& path, const QList<QByteArrayView>& wanted,
+                   const std::function<QString(const QStringList& row, int line)>& take)
 {
     if (wanted.isEmpty())
         return;
@@ -72,35 +134,45 @@ void readTwinColumns(const QString& path, const QList<QByteArrayView>& wanted,
     // one does.
     QByteArray bytes;
     try {
-        bytes = readDataFile(path, TwinBytes).bytes;
+        bytes = utf8Text(readDataFile(path, TwinBytes).bytes);
     } catch (const RuntimeError&) {
         return;
     }
-    const QByteArrayView text(bytes);
-    qsizetype lineStart = 0;
-    const auto nextLine = [&text, &lineStart]() {
-        qsizetype end = text.indexOf('\n', lineStart);
-        if (end < 0)
-            end = text.size();
-        const QByteArrayView line = text.sliced(lineStart, end - lineStart);
-        lineStart = end + 1;
-        return line;
-    };
-
-    const std::optional<QList<qsizetype>> at = columnsOf(nextLine(), wanted);
+    Lines lines(bytes);
+    const std::optional<QList<qsizetype>> at = columnsOf(lines.next(), wanted);
     if (!at)
         return;
     // The columns may stand in any order: a row needs every column up to the last.
     const qsizetype needed = *std::max_element(at->cbegin(), at->cend()) + 1;
     QStringList row(at->size());
-    while (lineStart < text.size()) {
-        const QList<QByteArrayView> cells = fields(nextLine(), needed);
-        if (cells.size() < needed || cells[at->at(0)].isEmpty())
+    while (!lines.atEnd()) {
+        const QByteArrayView line = lines.next();
+        if (line.trimmed().isEmpty())
             continue;
-        for (qsizetype i = 0; i < at->size(); ++i)
-            row[i] = QString::fromUtf8(cells[at->at(i)]);
-        take(row);
+        const QList<QByteArrayView> cells = fields(line, needed);
+        QString why;
+        if (cells.size() < needed)
+            why =
+                QStringLiteral("it has %1 of the %2 columns needed").arg(cells.size()).arg(needed);
+        else if (cells[at->at(0)].isEmpty())
+            why = QStringLiteral("its %1 is empty").arg(QLatin1String(wanted.front()));
+        else {
+            for (qsizetype i = 0; i < at->size(); ++i)
+                row[i] = QString::fromUtf8(cells[at->at(i)]);
+            why = take(row, lines.number());
+        }
+        if (!why.isEmpty())
+            reportTwinLine(path, lines.number(), why);
     }
+}
+
+void readTwinColumns(const QString& path, const QList<QByteArrayView>& wanted,
+                     const std::function<void(const QStringList& row)>& take)
+{
+    readTwinLines(path, wanted, [&take](const QStringList& row, int) {
+        take(row);
+        return QString();
+    });
 }
 
 } // namespace ionora

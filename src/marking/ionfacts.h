@@ -2,6 +2,7 @@
 
 #include <QHash>
 #include <QList>
+#include <QSet>
 #include <QString>
 #include <optional>
 #include <utility>
@@ -82,8 +83,10 @@ private:
         QString name;
     };
 
-    void readIons(const QString& path);
-    void readCompounds(const QString& path);
+    // Gives the codes of the lines passed over, whose compounds are then passed over
+    // without a word more.
+    QSet<QString> readIons(const QString& path);
+    void readCompounds(const QString& path, const QSet<QString>& unusedCodes);
 
     QList<IonFact> m_cations;
     QList<IonFact> m_anions;

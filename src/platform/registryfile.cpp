@@ -186,8 +186,9 @@ RegistryFile RegistryFile::parse(const QByteArray& bytes)
     for (qsizetype i = 0; i < lines.size(); ++i) {
         const int firstLine = static_cast<int>(i) + 1;
         QString line = lines[i].trimmed().toString();
-        // Long hex values go on over lines that end in a backslash.
-        const bool valueLine = line.contains(u'=');
+        // Long hex values go on over lines that end in a backslash; a comment never
+        // does, whatever it holds.
+        const bool valueLine = !line.startsWith(u';') && line.contains(u'=');
         while (valueLine && line.endsWith(u'\\') && i + 1 < lines.size()) {
             line.chop(1);
             line += lines[++i].trimmed();

@@ -311,6 +311,9 @@ void DatagenTest::compoundFormula_data()
         << cation("Na", 1) << anion("O2", -2) << "Na₂O₂";
     QTest::addRow("diatomic anion with an equal charge")
         << cation("Ba", 2) << anion("O2", -2) << "BaO₂";
+    // The largest count a formula may give: the brackets do not depend on its size.
+    QTest::addRow("cation of the largest count counted in parentheses")
+        << cation("Al99", 3) << anion("O", -2) << "(Al₉₉)₂O₃";
 }
 
 void DatagenTest::compoundFormula()
@@ -540,12 +543,13 @@ void DatagenTest::refusesBadSource_data()
     QTest::addRow("more codes than the code table holds")
         << QList<Edit>{{"", pastTable}} << pastTable << "cation position 201 is beyond the 200";
 
-    // Five more self-test cations bring 60 more records: 509.
+    // Five more self-test cations would bring 60 records beyond the self-test's 449,
+    // which no window shows: the first of them is refused.
     QList<Edit> fiveMore;
     for (int i = 0; i < 5; ++i)
         fiveMore.append({"", QString("cation,%1,%2,Ni,+2,nickel,no").arg(25 + i).arg(35 + i)});
-    QTest::addRow("more records than the product table holds")
-        << fiveMore << fiveMore.last().replacement << "beyond the 500 the program holds";
+    QTest::addRow("more cations than the program uses")
+        << fiveMore << fiveMore.first().replacement << "cation position 25 is beyond the 24";
 
     // Li (now 1) with F (now 252) and Na (12) with Cl (52) both give 1252.
     const QString lithium = "cation,1,1,Li,+1,lithium,no";
@@ -886,7 +890,8 @@ void DatagenTest::elementCategoriesFollowTheTable()
 void DatagenTest::teacherAddsOneElementIon()
 {
     const QString text =
-        applyEdits(shippedIons(), {{QString(), QStringLiteral("cation,25,35,Hg2,+2,mercury,yes")}});
+        applyEdits(shippedIons(), {{QStringLiteral("cation,24,34,Hg,+2,mercury,yes"),
+                                    QStringLiteral("cation,24,35,Hg2,+2,mercury,yes")}});
     const QList<Product> products = buildProducts(readIons(text, "ions.csv"), "ions.csv");
     const auto nitride = std::find_if(products.begin(), products.end(),
                                       [](const Product& p) { return p.key == "3555"; });
@@ -908,6 +913,13 @@ void DatagenTest::commandLineRefusalLeavesFolderAlone_data()
         << duplicate << QByteArray("Terms.\n")
         << QStringList{
                QString("ions.csv line %1: code 14 is already used").arg(lineOf(duplicate, badRow))};
+    QString nul = shipped;
+    nul.replace("cation,5,15,Ca,+2,calcium,no",
+                QString("cation,5,15,Ca,+2,cal%1cium,no").arg(QChar(0)));
+    QTest::addRow("NUL byte in a name")
+        << nul << QByteArray("Terms.\n")
+        << QStringList{QString("ions.csv line %1: name \"cal\\x00cium\" holds the character")
+                           .arg(lineOf(shipped, "cation,5,15,Ca,+2,calcium,no"))};
     QTest::addRow("terms missing")
         << shipped << QByteArray() << QStringList{"cannot read", "license.txt"};
     QTest::addRow("terms outside Latin-1")
@@ -969,6 +981,10 @@ void DatagenTest::runsAreIdenticalAndClearStalePictures()
     QVERIFY(files.contains("Store/F3462.bmp"));
     QVERIFY(files.contains("Pictures/Og2.bmp"));
     QVERIFY(files.contains("Pictures/Og2@2x.bmp"));
+    // The copy keeps the acceptance it had through its link, in a file of its own.
+    QCOMPARE(readFile(first + "/agree.dat"), QByteArray("no\r\n"));
+    QCOMPARE(readFile(second + "/agree.dat"), QByteArray("yes\r\n"));
+    files.removeOne("agree.dat");
     for (const QString& file : files) {
         QVERIFY2(readFile(first + "/" + file) == readFile(second + "/" + file),
                  qPrintable(file + " differs between two runs"));

@@ -443,8 +443,7 @@ void MarkerTest::teachersOwnIonsAreMarked()
     QByteArray sources = ions.readAll();
     ions.close();
     sources.replace("anion,1,51,F,-1,fluoride,no", "anion,1,51,I,-1,iodide,no");
-    sources.replace("cation,24,34,Hg,+2,mercury,yes\n",
-                    "cation,24,34,Hg,+2,mercury,yes\ncation,25,35,Rb,+1,rubidium,no\n");
+    sources.replace("cation,24,34,Hg,+2,mercury,yes\n", "cation,24,35,Rb,+1,rubidium,no\n");
     QVERIFY(QFile::remove(data.filePath("ions.csv")));
     QVERIFY(ions.open(QIODevice::WriteOnly));
     ions.write(sources);

@@ -258,6 +258,12 @@ private slots:
     void tableInterface_data();
     void tableInterface();
     void tableEmptyPlaces();
+    void keypadMoves_data();
+    void keypadMoves();
+    void tabFromOutsideTheCells();
+    void tableHeaders_data();
+    void tableHeaders();
+    void childrenPastTheLast();
 };
 
 void PeriodicTest::cleanup()
@@ -718,12 +724,13 @@ void PeriodicTest::failures_data()
         << "Bad file name"
         << "elements2.dat"
         << "record 1";
-    QTest::addRow("stem of 512 KB")
-        << "1,a," + QByteArray(512 * 1024, 's') + ",x\r\n" << good << "Bad file name"
-        << "elements.dat"
-        << "record 1";
+    QTest::addRow("stem of 512 KB") << "1,a," + QByteArray(512 * 1024, 's') + ",x\r\n"
+                                    << good << "Bad file name"
+                                    << "elements.dat"
+                                    << "record 1";
     QTest::addRow("record file larger than any holds")
-        << "1,a," + QByteArray(2 * 1024 * 1024, 's') + ",x\r\n" << good << "Cannot read file"
+        << "1,a," + QByteArray(2 * 1024 * 1024, 's') + ",x\r\n"
+        << good << "Cannot read file"
         << "elements.dat"
         << "larger than";
     QTest::addRow("two pictures that differ only in letter case")
@@ -1213,6 +1220,115 @@ void PeriodicTest::tableEmptyPlaces()
         QVERIFY2(children.contains(control), qPrintable(other));
         QVERIFY(QAccessible::queryAccessibleInterface(control)->role() != QAccessible::Cell);
     }
+}
+
+// The number pad's arrows, Home and End move as the others do: the key comes with the
+// pad's modifier.
+void PeriodicTest::keypadMoves_data()
+{
+    QTest::addColumn<int>("from");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("to");
+
+    QTest::addRow("Fe Right to Co") << 26 << int(Qt::Key_Right) << 27;
+    QTest::addRow("Fe Left to Mn") << 26 << int(Qt::Key_Left) << 25;
+    QTest::addRow("Fe Up to nothing above, stays") << 26 << int(Qt::Key_Up) << 26;
+    QTest::addRow("Fe Down to Ru") << 26 << int(Qt::Key_Down) << 44;
+    QTest::addRow("Fe Home to K") << 26 << int(Qt::Key_Home) << 19;
+    QTest::addRow("Fe End to Kr") << 26 << int(Qt::Key_End) << 36;
+}
+
+void PeriodicTest::keypadMoves()
+{
+    QFETCH(int, from);
+    QFETCH(int, key);
+    QFETCH(int, to);
+
+    Session session;
+    ChildForm* form = session.open();
+    QVERIFY(form);
+    QTest::keyClick(cell(form, from), Qt::Key(key), Qt::KeypadModifier);
+    QCOMPARE(form->focusWidget(), cell(form, to));
+    QVERIFY(!session.catcher.runtimeError);
+}
+
+// Tab and Shift+Tab with the focus on the window and not on a cell (after a click on
+// its ground, say) bring it back to the cell last reached, not to the first.
+void PeriodicTest::tabFromOutsideTheCells()
+{
+    Session session;
+    ChildForm* form = session.open();
+    QVERIFY(form);
+    QVERIFY(QTest::qWaitForWindowActive(session.main()));
+    QTRY_COMPARE(QApplication::focusWidget(), cell(form, 1));
+    QTest::keyClick(cell(form, 1), Qt::Key_Down);
+    QTest::keyClick(cell(form, 3), Qt::Key_Down);
+    QCOMPARE(QApplication::focusWidget(), cell(form, 11));
+    for (const auto& [key, modifier] :
+         {std::pair{Qt::Key_Tab, Qt::NoModifier}, {Qt::Key_Backtab, Qt::ShiftModifier}}) {
+        form->setFocus(Qt::MouseFocusReason);
+        QTRY_COMPARE(QApplication::focusWidget(), form);
+        QTest::keyClick(form, key, modifier);
+        QCOMPARE(QApplication::focusWidget(), cell(form, 11));
+    }
+}
+
+// What a screen reader reads as the table's row and column headers.
+void PeriodicTest::tableHeaders_data()
+{
+    QTest::addColumn<int>("index"); // from 0, as the toolkit counts
+    QTest::addColumn<QString>("row");
+    QTest::addColumn<QString>("column"); // empty: no such column
+
+    QTest::addRow("first") << 0 << "period 1"
+                           << "group 1";
+    QTest::addRow("fourth") << 3 << "period 4"
+                            << "group 4";
+    QTest::addRow("seventh") << 6 << "period 7"
+                             << "group 7";
+    QTest::addRow("the lanthanoid row") << 7 << "lanthanoids"
+                                        << "group 8";
+    QTest::addRow("the actinoid row") << 8 << "actinoids"
+                                      << "group 9";
+    QTest::addRow("the last column") << 17 << QString() << "group 18";
+}
+
+void PeriodicTest::tableHeaders()
+{
+    QFETCH(int, index);
+    QFETCH(QString, row);
+    QFETCH(QString, column);
+
+    Session session;
+    ChildForm* form = session.open();
+    QVERIFY(form);
+    QAccessibleInterface* table =
+        QAccessible::queryAccessibleInterface(cell(form, 1))->tableCellInterface()->table();
+    QAccessibleTableInterface* grid = table->tableInterface();
+    if (!row.isEmpty())
+        QCOMPARE(grid->rowDescription(index), row);
+    QCOMPARE(grid->columnDescription(index), column);
+}
+
+// A screen reader that asks for a child past the last, or before the first, gets none,
+// from the table and from the window.
+void PeriodicTest::childrenPastTheLast()
+{
+    Session session;
+    ChildForm* form = session.open();
+    QVERIFY(form);
+    QAccessibleInterface* window = QAccessible::queryAccessibleInterface(form);
+    QAccessibleInterface* table =
+        QAccessible::queryAccessibleInterface(cell(form, 1))->tableCellInterface()->table();
+    for (QAccessibleInterface* parent : {window, table}) {
+        QVERIFY(parent->child(parent->childCount() - 1));
+        QVERIFY(!parent->child(parent->childCount()));
+        QVERIFY(!parent->child(parent->childCount() + 1));
+        QVERIFY(!parent->child(-1));
+    }
+    QCOMPARE(table->child(117)->object(), cell(form, 118));
+    QCOMPARE(table->indexOfChild(nullptr), -1);
+    QCOMPARE(window->indexOfChild(nullptr), -1);
 }
 
 QTEST_MAIN(PeriodicTest)

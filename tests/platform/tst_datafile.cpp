@@ -1,11 +1,13 @@
 #include "platform/datafile.h"
 #include "platform/localpath.h"
+#include "platform/picturebox.h"
 #include "platform/runtimeerror.h"
 
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QtEndian>
 #include <cerrno>
 #include <fcntl.h>
 #include <future>
@@ -59,6 +61,9 @@ private slots:
     void namedPipeIsNotWaitedOn();
     void sizeLimit_data();
     void sizeLimit();
+    void fileThatSaysItIsEmpty();
+    void pictureLimitFromItsHeaders_data();
+    void pictureLimitFromItsHeaders();
     void letterCase_data();
     void letterCase();
     void listingFollowsTheFolder();
@@ -197,6 +202,76 @@ void DataFileTest::sizeLimit()
         QCOMPARE(outcome.detail, QStringLiteral("larger than %1 bytes").arg(limit));
 }
 
+// A file whose size the system gives as 0 and which holds more (as every file of /proc
+// does, and as one that grows while it is read does): only the limit stops the read.
+void DataFileTest::fileThatSaysItIsEmpty()
+{
+    const QString maps = QStringLiteral("/proc/self/maps");
+    QCOMPARE(QFileInfo(maps).size(), 0);
+    QVERIFY(attempt(maps, 1024 * 1024).bytes.size() > 16);
+    const Outcome outcome = attempt(maps, 16);
+    QCOMPARE(outcome.failure, QStringLiteral("Cannot read file"));
+    QCOMPARE(outcome.detail, QStringLiteral("larger than 16 bytes"));
+}
+
+namespace {
+
+// The headers of a BMP file of 24-bit pixels, width by height.
+QByteArray bmpHeaders(qint32 width, qint32 height)
+{
+    QByteArray bytes(54, '\0');
+    bytes[0] = 'B';
+    bytes[1] = 'M';
+    qToLittleEndian<quint32>(54, bytes.data() + 10);
+    qToLittleEndian<quint32>(40, bytes.data() + 14);
+    qToLittleEndian<qint32>(width, bytes.data() + 18);
+    qToLittleEndian<qint32>(height, bytes.data() + 22);
+    qToLittleEndian<quint16>(1, bytes.data() + 26);
+    qToLittleEndian<quint16>(24, bytes.data() + 28);
+    return bytes;
+}
+
+} // namespace
+
+// A picture may take what its headers describe, with room to spare, and never more
+// than the most any picture may take, whatever its headers declare.
+void DataFileTest::pictureLimitFromItsHeaders_data()
+{
+    QTest::addColumn<QByteArray>("headers");
+    QTest::addColumn<qint64>("size"); // of the sparse file
+    QTest::addColumn<QString>("detail");
+
+    // 4000 x 4000 at 3 bytes: 48,000,054 bytes, and 65,536 to spare.
+    QTest::addRow("larger than its headers describe")
+        << bmpHeaders(4000, 4000) << qint64(48000054 + 65537)
+        << "larger than the 48065590 bytes its headers describe";
+    // 8000 x 8000 at 3 bytes: 192,000,054 bytes, more than any picture may take.
+    QTest::addRow("headers that declare more than any picture may take")
+        << bmpHeaders(8000, 8000) << qint64(65 * 1024 * 1024)
+        << "larger than the 67108864 bytes a picture may take";
+    QTest::addRow("headers that declare a size beyond counting")
+        << bmpHeaders(0x7FFFFFFF, 0x7FFFFFFF) << qint64(65 * 1024 * 1024)
+        << "larger than the 67108864 bytes a picture may take";
+}
+
+void DataFileTest::pictureLimitFromItsHeaders()
+{
+    QFETCH(QByteArray, headers);
+    QFETCH(qint64, size);
+    QFETCH(QString, detail);
+
+    const QString name = path("logo.bmp");
+    writeFile(name, headers);
+    QVERIFY(QFile::resize(name, size));
+    try {
+        ionora::loadPictureFile(name);
+        QFAIL("the picture was read");
+    } catch (const RuntimeError& error) {
+        QCOMPARE(error.failure(), QStringLiteral("Cannot read file"));
+        QCOMPARE(error.detail(), detail);
+    }
+}
+
 void DataFileTest::letterCase_data()
 {
     QTest::addColumn<QStringList>("present"); // files in the folder
@@ -208,9 +283,8 @@ void DataFileTest::letterCase_data()
     QTest::newRow("picture stem in lower case")
         << QStringList{"Pictures/Fe2.bmp"} << "Pictures/fe2.bmp"
         << "Pictures/Fe2.bmp";
-    QTest::newRow("data file copied in capitals")
-        << QStringList{"ProductsA.DAT"} << "productsA.dat"
-        << "ProductsA.DAT";
+    QTest::newRow("data file copied in capitals") << QStringList{"ProductsA.DAT"} << "productsA.dat"
+                                                  << "ProductsA.DAT";
     QTest::newRow("folder in other case") << QStringList{"STORE/c11.BMP"} << "Store/C11.bmp"
                                           << "STORE/c11.BMP";
     QTest::newRow("folder in other case, name as written")
@@ -221,8 +295,7 @@ void DataFileTest::letterCase_data()
         << "Pictures/fe2.bmp"
         << "Pictures/fe2.bmp";
     QTest::newRow("two that differ only in case")
-        << QStringList{"Pictures/Fe2.bmp", "Pictures/FE2.bmp"} << "Pictures/fe2.bmp"
-        << QString();
+        << QStringList{"Pictures/Fe2.bmp", "Pictures/FE2.bmp"} << "Pictures/fe2.bmp" << QString();
     QTest::newRow("none: the name as asked")
         << QStringList{"Pictures/Fe2.bmp"} << "Pictures/Fe3.bmp"
         << "Pictures/Fe3.bmp";
@@ -304,7 +377,8 @@ void DataFileTest::localPathKeepsEveryByte_data()
 
     const QString replacement(QChar::ReplacementCharacter);
     QTest::newRow("ASCII") << QByteArray("/opt/ionora") << "/opt/ionora";
-    QTest::newRow("UTF-8") << QByteArray("/srv/Qu\xC3\xADmica") << QString::fromUtf8("/srv/Qu\xC3\xADmica");
+    QTest::newRow("UTF-8") << QByteArray("/srv/Qu\xC3\xADmica")
+                           << QString::fromUtf8("/srv/Qu\xC3\xADmica");
     QTest::newRow("Latin-1") << QByteArray("/srv/Qu\xEDmica") << "/srv/Qu" + replacement + "mica";
     QTest::newRow("character cut short at the end")
         << QByteArray("/srv/a\xC3") << "/srv/a" + replacement;
@@ -314,8 +388,8 @@ void DataFileTest::localPathKeepsEveryByte_data()
         << QByteArray("/\xED\xB3\x80") << "/" + replacement + replacement + replacement;
     QTest::newRow("past the last character")
         << QByteArray("/\xF4\x90\x80\x80") << "/" + QString(4, QChar::ReplacementCharacter);
-    QTest::newRow("four bytes")
-        << QByteArray("/\xF0\x9F\x98\x80") << QString::fromUtf8("/\xF0\x9F\x98\x80");
+    QTest::newRow("four bytes") << QByteArray("/\xF0\x9F\x98\x80")
+                                << QString::fromUtf8("/\xF0\x9F\x98\x80");
 }
 
 // Any name the system gives goes back to it byte for byte, and is shown with a

@@ -97,6 +97,13 @@ void RegistryTest::readsValues_data()
         << true << uint(REG_SZ) << abc;
     QTest::addRow("dword") << toolFile("\"PATH\"=dword:0000000a") << true << uint(REG_DWORD)
                            << QByteArray("\x0a\0\0\0", 4);
+    QTest::addRow("the largest dword") << toolFile("\"PATH\"=dword:ffffffff") << true
+                                       << uint(REG_DWORD) << QByteArray("\xff\xff\xff\xff", 4);
+    QTest::addRow("typed bytes of type b, a quad word")
+        << toolFile("\"PATH\"=hex(b):01,00,00,00,00,00,00,00") << true << uint(11)
+        << QByteArray("\x01\0\0\0\0\0\0\0", 8);
+    QTest::addRow("a comment that ends in a backslash goes on over no line")
+        << toolFile("; was=C:\\Tools\\\r\n\"PATH\"=\"abc\"") << true << uint(REG_SZ) << abc;
     QTest::addRow("dword of fewer digits") << toolFile("\"PATH\"=dword:1ff") << true
                                            << uint(REG_DWORD) << QByteArray("\xff\x01\0\0", 4);
     QTest::addRow("binary") << toolFile("\"PATH\"=hex:01,ff,7a") << true << uint(REG_BINARY)
@@ -129,6 +136,8 @@ void RegistryTest::readsValues_data()
         << toolFile("\"PATH\"=\"abc\" x") << false << 0u << QByteArray();
     QTest::addRow("dword of nine digits")
         << toolFile("\"PATH\"=dword:00000000a") << false << 0u << QByteArray();
+    QTest::addRow("dword without digits")
+        << toolFile("\"PATH\"=dword:") << false << 0u << QByteArray();
     QTest::addRow("dword not hexadecimal")
         << toolFile("\"PATH\"=dword:0000000g") << false << 0u << QByteArray();
     QTest::addRow("bad byte") << toolFile("\"PATH\"=hex:01,1ff") << false << 0u << QByteArray();

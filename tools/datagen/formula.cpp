@@ -11,7 +11,8 @@ namespace ionora::datagen {
 std::optional<QList<Atom>> parseMarkup(const QString& markup)
 {
     static const QRegularExpression whole(
-        QStringLiteral("^(?:[A-Z][a-z]?(?:[2-9]|[1-9][0-9]+)?)+$"));
+        QStringLiteral("^(?:[A-Z][a-z]?(?:[2-9]|[1-9][0-9])?)+$"));
+    static_assert(LargestAtomCount == 99, "the pattern allows counts of up to two digits");
     static const QRegularExpression atom(QStringLiteral("([A-Z][a-z]?)([0-9]*)"));
     if (!whole.match(markup).hasMatch())
         return std::nullopt;
@@ -23,12 +24,17 @@ std::optional<QList<Atom>> parseMarkup(const QString& markup)
     return atoms;
 }
 
+bool hasTooLargeCount(const QString& markup)
+{
+    static const QRegularExpression anyCount(
+        QStringLiteral("^(?:[A-Z][a-z]?(?:[2-9]|[1-9][0-9]+)?)+$"));
+    return !parseMarkup(markup) && anyCount.match(markup).hasMatch();
+}
+
 bool isPolyatomic(const QString& markup)
 {
-    int atoms = 0;
-    for (const Atom& a : parseMarkup(markup).value_or(QList<Atom>{}))
-        atoms += a.count;
-    return atoms > 1;
+    const QList<Atom> atoms = parseMarkup(markup).value_or(QList<Atom>{});
+    return atoms.size() > 1 || (atoms.size() == 1 && atoms.front().count > 1);
 }
 
 int chargePerAtom(const Ion& ion)

@@ -13,10 +13,17 @@ struct Atom {
     int count = 1;
 };
 
+// The largest count an ion's formula may give an atom: no ion of a school's list comes
+// near it (C₂H₃O₂ has 3).
+constexpr int LargestAtomCount = 99;
+
 // Reads formula markup: element symbols (a capital, perhaps one small letter), each
-// followed by its count when above 1. Nothing when the markup is not of that form,
-// a count of 1 or 0 included.
+// followed by its count when above 1, up to LargestAtomCount. Nothing when the markup
+// is not of that form, a count of 1 or 0 included.
 std::optional<QList<Atom>> parseMarkup(const QString& markup);
+
+// True for markup of that form but for a count above LargestAtomCount: "Al99999".
+bool hasTooLargeCount(const QString& markup);
 
 // An ion of more than one atom, ammonium included. It is put in parentheses when the
 // compound holds more than one of it.

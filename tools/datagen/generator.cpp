@@ -1,5 +1,6 @@
 #include "generator.h"
 
+#include "catalogue/filelimits.h"
 #include "datafile.h"
 #include "elementcells.h"
 #include "elementsource.h"
@@ -9,9 +10,13 @@
 #include "ionsource.h"
 #include "logopainter.h"
 #include "naming.h"
+#include "platform/datafile.h"
 #include "platform/picturetwin.h"
+#include "platform/registryfile.h"
+#include "platform/runtimeerror.h"
 #include "productlist.h"
 #include "sourceerror.h"
+#include "sourcefile.h"
 #include "terms.h"
 
 #include <QDir>
@@ -24,12 +29,28 @@ namespace {
 
 constexpr int lastOfFirstElementFile = 60;
 
-QString readSource(const QString& path)
+// Every file the program reads is refused by it beyond its limit: so is a source that
+// would make one.
+void checkOutputSizes(const QMap<QString, QByteArray>& files, const QDir& data)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        throw SourceError(QStringLiteral("cannot read %1: %2").arg(path, file.errorString()));
-    return QString::fromUtf8(file.readAll());
+    const QMap<QString, QString> sourceOf{
+        {QStringLiteral("elementsA.txt"), QStringLiteral("ions.csv")},
+        {QStringLiteral("elementsB.txt"), QStringLiteral("ions.csv")},
+        {QStringLiteral("productsA.dat"), QStringLiteral("ions.csv")},
+        {QStringLiteral("catalogue.tsv"), QStringLiteral("ions.csv")},
+        {QStringLiteral("ions.tsv"), QStringLiteral("ions.csv")},
+        {QStringLiteral("license.txt"), QStringLiteral("license.txt")},
+        {QStringLiteral("elements.dat"), QStringLiteral("elements.csv")},
+        {QStringLiteral("elements2.dat"), QStringLiteral("elements.csv")},
+        {QStringLiteral("registry.reg"), QStringLiteral("registry.reg")},
+    };
+    for (auto it = sourceOf.cbegin(); it != sourceOf.cend(); ++it) {
+        const QString& output = it.key();
+        const qint64 limit = output.endsWith(QLatin1String(".tsv"))    ? TwinBytes
+                             : output == QLatin1String("registry.reg") ? RegistryFile::SizeLimit
+                                                                       : fieldFileLimit(output);
+        checkOutputSize(data.filePath(it.value()), output, files.value(output).size(), limit);
+    }
 }
 
 QStringList codes(const QList<Ion>& ions)
@@ -116,17 +137,41 @@ QImage compactTwin(const QImage& twin)
 
 } // namespace
 
+// Whatever cannot be read as an acceptance counts as none.
+bool acceptedIn(const QString& installFolder)
+{
+    try {
+        const QString path = QDir(installFolder).filePath(QStringLiteral("agree.dat"));
+        const QByteArray bytes = readDataFile(path, fieldFileLimit(path)).bytes;
+        qsizetype end = 0;
+        while (end < bytes.size() && bytes[end] != ',' && bytes[end] != '\r' && bytes[end] != '\n')
+            ++end;
+        QByteArray first = bytes.first(end).trimmed();
+        if (first.size() >= 2 && first.startsWith('"') && first.endsWith('"'))
+            first = first.sliced(1, first.size() - 2);
+        return first == "yes";
+    } catch (const RuntimeError&) {
+        return false;
+    }
+}
+
 void generate(const QString& dataFolder, const QString& installFolder)
 {
     const QDir data(dataFolder);
     const QString ionsPath = data.filePath(QStringLiteral("ions.csv"));
-    const IonTable ions = readIons(readSource(ionsPath), ionsPath);
+    const IonTable ions = readIons(readSourceText(ionsPath, sourcelimit::Ions), ionsPath);
     const QList<Product> products = buildProducts(ions, ionsPath);
     const QString termsPath = data.filePath(QStringLiteral("license.txt"));
-    const QStringList terms = readTerms(readSource(termsPath), termsPath);
+    const QStringList terms = readTerms(readSourceText(termsPath, sourcelimit::Terms), termsPath);
     const QString elementsPath = data.filePath(QStringLiteral("elements.csv"));
-    const QList<Element> elements = readElements(readSource(elementsPath), elementsPath);
-    const QString registry = readSource(data.filePath(QStringLiteral("registry.reg")));
+    const QList<Element> elements =
+        readElements(readSourceText(elementsPath, sourcelimit::Elements), elementsPath);
+    QStringList symbols;
+    for (const Element& element : elements)
+        symbols.append(element.symbol);
+    checkIonSymbols(ions, symbols, ionsPath);
+    const QString registry =
+        readSourceText(data.filePath(QStringLiteral("registry.reg")), sourcelimit::Registry);
 
     QMap<QString, QByteArray> files;
     files.insert(QStringLiteral("elementsA.txt"), dataFileBytes(codes(ions.cations)));
@@ -135,7 +180,11 @@ void generate(const QString& dataFolder, const QString& installFolder)
     files.insert(QStringLiteral("catalogue.tsv"), listing(products));
     files.insert(QStringLiteral("ions.tsv"), ionListing(ions));
     files.insert(QStringLiteral("license.txt"), dataFileBytes(terms));
-    files.insert(QStringLiteral("agree.dat"), dataFileBytes({QStringLiteral("no")}));
+    // A folder made again keeps the acceptance it had, so that its students do not meet
+    // the terms anew after each change of the ions.
+    files.insert(
+        QStringLiteral("agree.dat"),
+        dataFileBytes({acceptedIn(installFolder) ? QStringLiteral("yes") : QStringLiteral("no")}));
     // The periodic table's records, split between its two files after element 60.
     files.insert(QStringLiteral("elements.dat"),
                  dataFileBytes(elementRecords(elements, 1, lastOfFirstElementFile)));
@@ -143,6 +192,7 @@ void generate(const QString& dataFolder, const QString& installFolder)
                  dataFileBytes(elementRecords(elements, lastOfFirstElementFile + 1, ElementCount)));
     files.insert(QStringLiteral("elements.tsv"), elementListing(elements));
     files.insert(QStringLiteral("registry.reg"), registryFileBytes(registry));
+    checkOutputSizes(files, data);
 
     const FormulaPainter painter;
     QMap<QString, QImage> pictures;

@@ -10,4 +10,9 @@ namespace ionora::datagen {
 // leaves the folder as it was. Failures throw a SourceError.
 void generate(const QString& dataFolder, const QString& installFolder);
 
+// Whether the install folder's agree.dat (or the file its link leads to) says the terms
+// were accepted, read as the program reads it: a first field of "yes". A folder made
+// again keeps that acceptance.
+bool acceptedIn(const QString& installFolder);
+
 } // namespace ionora::datagen

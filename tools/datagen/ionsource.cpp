@@ -77,6 +77,10 @@ private:
     {
         if (field.isEmpty())
             refuse(QStringLiteral("formula is missing"));
+        if (hasTooLargeCount(field))
+            refuse(QStringLiteral("formula \"%1\" has a count above %2, which no ion has")
+                       .arg(field)
+                       .arg(LargestAtomCount));
         if (!parseMarkup(field))
             refuse(QStringLiteral("formula \"%1\" is not element symbols, each followed by "
                                   "its count when above 1 (such as NH4 or Cr2O7)")
@@ -146,7 +150,7 @@ void checkPositions(const std::map<int, const Ion*>& byPosition, IonList list, i
     for (int position = 1; position <= last; ++position) {
         if (!byPosition.count(position))
             throw SourceError(QStringLiteral("%1: %2 position %3 is missing: positions run from "
-                                             "1 without gaps, and the builder windows need "
+                                             "1 without gaps, and the program needs "
                                              "positions 1 to %4")
                                   .arg(fileName, listWord(list))
                                   .arg(position)
@@ -193,8 +197,17 @@ IonTable readIons(const QString& text, const QString& fileName)
                            .arg(layout::RadicalsEnd));
         at.emplace(ion.position, &ion);
     }
-    checkPositions(cationsAt, IonList::Cation, layout::BuilderCations, fileName);
+    checkPositions(cationsAt, IonList::Cation, layout::Cations, fileName);
     checkPositions(anionsAt, IonList::Anion, layout::RadicalsEnd, fileName);
+    if (const auto after = cationsAt.upper_bound(layout::Cations); after != cationsAt.end())
+        RowReader(fileName, after->second->line)
+            .refuse(QStringLiteral("cation position %1 is beyond the %2 cations the program uses: "
+                                   "the builder windows show positions 1 to %3, and the "
+                                   "self-test's %4 problems end with those of position %2")
+                        .arg(after->first)
+                        .arg(layout::Cations)
+                        .arg(layout::BuilderCations)
+                        .arg(ProblemTotal));
 
     IonTable table;
     for (const auto& [position, ion] : cationsAt)
@@ -202,6 +215,22 @@ IonTable readIons(const QString& text, const QString& fileName)
     for (const auto& [position, ion] : anionsAt)
         table.anions.append(*ion);
     return table;
+}
+
+void checkIonSymbols(const IonTable& ions, const QStringList& elementSymbols,
+                     const QString& fileName)
+{
+    for (const QList<Ion>* list : {&ions.cations, &ions.anions}) {
+        for (const Ion& ion : *list) {
+            for (const Atom& atom : parseMarkup(ion.markup).value_or(QList<Atom>{})) {
+                if (!elementSymbols.contains(atom.symbol))
+                    RowReader(fileName, ion.line)
+                        .refuse(QStringLiteral("formula \"%1\" holds \"%2\", which is not the "
+                                               "symbol of an element")
+                                    .arg(ion.markup, atom.symbol));
+            }
+        }
+    }
 }
 
 } // namespace ionora::datagen

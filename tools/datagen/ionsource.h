@@ -18,4 +18,9 @@ struct IonTable {
 // SourceError naming fileName and the row.
 IonTable readIons(const QString& text, const QString& fileName);
 
+// Refuses, naming fileName and the row, an ion whose formula holds a symbol that is not
+// one of the elements' symbols.
+void checkIonSymbols(const IonTable& ions, const QStringList& elementSymbols,
+                     const QString& fileName);
+
 } // namespace ionora::datagen

@@ -25,11 +25,13 @@ int main(int argc, char* argv[])
         "(elements.dat, elements2.dat, elements.tsv), every picture (Store/, Pictures/,\n"
         "logo.bmp, logosmall.bmp), each also drawn at twice the size beside it for scaled\n"
         "screens (C11@2x.bmp, logo@2x.bmp, logosmall@2x.bmp), the terms of use\n"
-        "(license.txt), agree.dat holding \"no\", and registry.reg.\n"
+        "(license.txt), agree.dat holding \"no\" (\"yes\" where the folder's own said so),\n"
+        "and registry.reg.\n"
         "Pictures in Store/ and Pictures/ that the sources no longer name are removed;\n"
         "the program and other files in the folder are left as they are.\n"
         "Every source is checked before anything is written: a bad row is reported with\n"
-        "its file and line, and the install folder is left untouched.\n"
+        "its file and line, and the install folder is left untouched. A source must be a\n"
+        "regular file (or a link to one) of at most 1 MiB.\n"
         "The shipped sources are installed in share/ionora beside lib/ionora\n"
         "(/usr/share/ionora from the package): copy them to edit them."));
     parser.addHelpOption();
