@@ -49,6 +49,7 @@ HelpForm::HelpForm(Shell& shell)
 
     makeLinkLabel(link, settings::makerCatalogueAddress);
     link->setAccessibleDescription(QStringLiteral("Other software from ") + company);
+    readTextsOnArrival();
 }
 
 // Restored from maximized, the screen is as large as its texts.

@@ -81,6 +81,7 @@ IntroductionForm::IntroductionForm(Shell& shell)
                  QStringLiteral("Figure 2"));
     addInfoLabel(this, QStringLiteral("Label3"), textFont, {1320, 9600, 11895, 615}, closingText);
     addMenuCommand(QStringLiteral("xForm8"), QStringLiteral("Exit"), [this] { closeForm(); });
+    readTextsOnArrival();
 }
 
 // Restored from maximized, the window is as large as its layout.

@@ -482,9 +482,12 @@ void AccessibilityTest::linksAreReachedWithTabAndOpenWithKeys_data()
     QTest::newRow("resources")
         << "mnuResources" << "Form5" << "Label5"
         << QStringList{"Label5", "Label4", "Label6", "Label3", "Label7", "lbllink"};
-    QTest::newRow("help screen") << "mnuHelp" << "frmhelp" << "lblLink" << QStringList{"lblLink"};
+    // A window of text opens on its texts (tst_keyboardround), and Tab goes on from there.
+    QTest::newRow("help screen")
+        << "mnuHelp" << "frmhelp" << "ionoraWindowTexts" << QStringList{"lblLink"};
     // Enter in the About box is "OK" as long as the link has not been chosen with Tab.
-    QTest::newRow("About box") << "mnuabout" << "frmAbout" << "cmdOK" << QStringList{"lblLink"};
+    QTest::newRow("About box")
+        << "mnuabout" << "frmAbout" << "ionoraWindowTexts" << QStringList{"lblLink"};
 }
 
 // In every window with links, Tab reaches each link label in turn, and Enter opens the
