@@ -652,8 +652,11 @@ void AccessibilityTest::controlsSayWhatTheyDo_data()
 
     const auto link = [](const char* row, const char* command, const char* formName,
                          const char* name, QLatin1StringView address, const char* title) {
+        // Named by the topic first, then the address shown.
         const QString shown(address);
-        QTest::newRow(row) << command << formName << name << shown << shown << title;
+        QTest::newRow(row) << command << formName << name << shown
+                           << QStringLiteral("%1, %2").arg(QLatin1String(title), shown)
+                           << QString();
     };
     link("resources: valence", "mnuResources", "Form5", "Label5", settings::valenceAddress,
          "Chemical Valence");
@@ -669,6 +672,8 @@ void AccessibilityTest::controlsSayWhatTheyDo_data()
          settings::periodicTableAddress, "Periodic Table");
     link("help: other software", "mnuHelp", "frmhelp", "lblLink", settings::makerCatalogueAddress,
          "Other software from Ionora Learning");
+    link("About box: the maker", "mnuabout", "frmAbout", "lblLink", settings::makerWebAddress,
+         "Ionora Learning on the web");
 }
 
 // Controls that look alike on screen are told apart by their names, and the buttons
