@@ -218,6 +218,8 @@ private slots:
     void linksAreReachedWithTabAndOpenWithKeys();
     void resultsAreSpokenOnceWhereTheFocusIs_data();
     void resultsAreSpokenOnceWhereTheFocusIs();
+    void refillsAreSpoken_data();
+    void refillsAreSpoken();
     void controlsSayWhatTheyDo_data();
     void controlsSayWhatTheyDo();
     void termsTextIsNamed();
@@ -614,6 +616,58 @@ void AccessibilityTest::resultsAreSpokenOnceWhereTheFocusIs()
     QCOMPARE(listener.heard, heard);
     for (const QRect& taken : std::as_const(listener.room))
         QVERIFY(taken.isEmpty());
+}
+
+void AccessibilityTest::refillsAreSpoken_data()
+{
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<QString>("formName");
+    QTest::addColumn<QString>("option"); // chosen before the press, if any
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("said");
+    QTest::newRow("cation-anion: Cations, group B")
+        << "xform3" << "Form3" << "Option3(2)" << "Command15"
+        << "Cation list: Group B-Charge, 6 cations";
+    QTest::newRow("cation-anion: Cations, group C")
+        << "xform3" << "Form3" << "Option3(5)" << "Command15"
+        << "Cation list: group C-No Charge, 10 cations";
+    QTest::newRow("cation-anion: Anions, no charge")
+        << "xform3" << "Form3" << "Option4(0)" << "Command16"
+        << "Anion list: A. No Charge, 5 anions";
+    QTest::newRow("cation-radical: Cations, as chosen at opening")
+        << "xform2" << "Form2" << QString() << "Command1"
+        << "Cation list: Group A -charge, 7 cations";
+    QTest::newRow("cation-radical: Radicals, group E")
+        << "xform2" << "Form2" << "Option4(2)" << "Command3"
+        << "Radical list: Group E - charge, 7 radicals";
+    QTest::newRow("test: Reset") << "xform7" << "Form7" << QString() << "Command4"
+                                 << "The problems are in a new order, from the next problem on.";
+}
+
+// A press that changes a list, or what the next problems are, says what it did, once,
+// and the focus stays on the button.
+void AccessibilityTest::refillsAreSpoken()
+{
+    QFETCH(QString, command);
+    QFETCH(QString, formName);
+    QFETCH(QString, option);
+    QFETCH(QString, button);
+    QFETCH(QString, said);
+    Session session;
+    session.main()->show();
+    QVERIFY(QTest::qWaitForWindowActive(session.main()));
+    ChildForm* form = session.open(command, formName);
+    NotificationListener listener;
+    if (!option.isEmpty())
+        control<QRadioButton>(form, option)->click();
+    QCOMPARE(listener.heard, QStringList());
+
+    auto* pressed = control<QPushButton>(form, button);
+    pressed->setFocus();
+    QTRY_VERIFY(pressed->hasFocus());
+    QTest::keyClick(pressed, Qt::Key_Space);
+    QVERIFY(pressed->hasFocus());
+    QCOMPARE(listener.heard, QStringList{said});
 }
 
 void AccessibilityTest::controlsSayWhatTheyDo_data()
