@@ -15,9 +15,35 @@ QAccessibleInterface* accessibleOf(QObject* object)
     return object ? QAccessible::queryAccessibleInterface(object) : nullptr;
 }
 
+// What the whole table and each of its rows have in common: the groups as columns, no
+// caption, and nothing that can be selected.
+class GroupColumns : public QAccessibleTableInterface {
+public:
+    QAccessibleInterface* caption() const override { return nullptr; }
+    QAccessibleInterface* summary() const override { return nullptr; }
+    int columnCount() const override { return tableplaces::Columns; }
+    QString columnDescription(int column) const override
+    {
+        return QStringLiteral("group %1").arg(column + 1);
+    }
+    int selectedCellCount() const override { return 0; }
+    QList<QAccessibleInterface*> selectedCells() const override { return {}; }
+    int selectedColumnCount() const override { return 0; }
+    int selectedRowCount() const override { return 0; }
+    QList<int> selectedColumns() const override { return {}; }
+    QList<int> selectedRows() const override { return {}; }
+    bool isColumnSelected(int) const override { return false; }
+    bool isRowSelected(int) const override { return false; }
+    bool selectRow(int) override { return false; }
+    bool selectColumn(int) override { return false; }
+    bool unselectRow(int) override { return false; }
+    bool unselectColumn(int) override { return false; }
+    void modelChange(QAccessibleTableModelChangeEvent*) override {}
+};
+
 // The table itself: an object of the window's that no one sees, standing between the
 // window and its cells.
-class TableAccessible : public QAccessibleObject, public QAccessibleTableInterface {
+class TableAccessible : public QAccessibleObject, public GroupColumns {
 public:
     explicit TableAccessible(QObject* table)
         : QAccessibleObject(table)
@@ -69,33 +95,13 @@ public:
     }
 
     // The table interface: rows and columns count from 0 here, as the toolkit's do.
-    QAccessibleInterface* caption() const override { return nullptr; }
-    QAccessibleInterface* summary() const override { return nullptr; }
     QAccessibleInterface* cellAt(int row, int column) const override
     {
         const int n = tableplaces::elementAt({row + 1, column + 1});
         return n ? accessibleOf(form()->elementCell(n)) : nullptr;
     }
-    int columnCount() const override { return tableplaces::Columns; }
     int rowCount() const override { return tableplaces::Rows; }
-    QString columnDescription(int column) const override
-    {
-        return QStringLiteral("group %1").arg(column + 1);
-    }
     QString rowDescription(int row) const override { return rowName(row + 1); }
-    int selectedCellCount() const override { return 0; }
-    QList<QAccessibleInterface*> selectedCells() const override { return {}; }
-    int selectedColumnCount() const override { return 0; }
-    int selectedRowCount() const override { return 0; }
-    QList<int> selectedColumns() const override { return {}; }
-    QList<int> selectedRows() const override { return {}; }
-    bool isColumnSelected(int) const override { return false; }
-    bool isRowSelected(int) const override { return false; }
-    bool selectRow(int) override { return false; }
-    bool selectColumn(int) override { return false; }
-    bool unselectRow(int) override { return false; }
-    bool unselectColumn(int) override { return false; }
-    void modelChange(QAccessibleTableModelChangeEvent*) override {}
 
     static QString rowName(int row)
     {
@@ -113,7 +119,7 @@ public:
 // table of its own, so that Up and Down read the cell reached alone, as Left and Right
 // do; an unnamed table is only layout to it, so the row says nothing when the focus
 // passes into it.
-class RowAccessible : public QAccessibleObject, public QAccessibleTableInterface {
+class RowAccessible : public QAccessibleObject, public GroupColumns {
 public:
     RowAccessible(QObject* row, int number)
         : QAccessibleObject(row)
@@ -165,33 +171,13 @@ public:
                                                    : nullptr;
     }
 
-    QAccessibleInterface* caption() const override { return nullptr; }
-    QAccessibleInterface* summary() const override { return nullptr; }
     QAccessibleInterface* cellAt(int row, int column) const override
     {
         const int n = row == 0 ? tableplaces::elementAt({m_number, column + 1}) : 0;
         return n ? accessibleOf(form()->elementCell(n)) : nullptr;
     }
-    int columnCount() const override { return tableplaces::Columns; }
     int rowCount() const override { return 1; }
-    QString columnDescription(int column) const override
-    {
-        return QStringLiteral("group %1").arg(column + 1);
-    }
     QString rowDescription(int) const override { return QString(); }
-    int selectedCellCount() const override { return 0; }
-    QList<QAccessibleInterface*> selectedCells() const override { return {}; }
-    int selectedColumnCount() const override { return 0; }
-    int selectedRowCount() const override { return 0; }
-    QList<int> selectedColumns() const override { return {}; }
-    QList<int> selectedRows() const override { return {}; }
-    bool isColumnSelected(int) const override { return false; }
-    bool isRowSelected(int) const override { return false; }
-    bool selectRow(int) override { return false; }
-    bool selectColumn(int) override { return false; }
-    bool unselectRow(int) override { return false; }
-    bool unselectColumn(int) override { return false; }
-    void modelChange(QAccessibleTableModelChangeEvent*) override {}
 
 private:
     // The row's elements from left to right.
