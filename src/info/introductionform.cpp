@@ -54,6 +54,9 @@ PictureBox* addFigure(QWidget* form, const QString& name, int left, int top, int
     box->setPixmap(figure);
     box->setAccessibleName(texts.name);
     box->setAccessibleDescription(texts.description);
+    // Tab reaches each figure, so that a screen reader reads what it shows; a click
+    // gives it no focus, and nothing of it changes on screen.
+    box->setFocusPolicy(Qt::TabFocus);
     return box;
 }
 

@@ -135,6 +135,8 @@ void KeyboardRoundTest::tabGoesRoundTheControls_data()
                                                          "Label3", "Label7", "lbllink"};
     QTest::newRow("help") << "mnuHelp"
                           << "frmhelp" << QStringList{"lblLink"};
+    QTest::newRow("introduction: its figures") << "xform8"
+                                               << "Form8" << QStringList{"Picture1", "Picture2"};
     QTest::newRow("About box") << "mnuabout"
                                << "frmAbout" << QStringList{"cmdOK", "cmdSysInfo", "lblLink"};
 }
@@ -187,7 +189,8 @@ void KeyboardRoundTest::textWindowsReadTheirTexts_data()
     QTest::newRow("introduction") << QStringList{"xform8"} << "Form8"
                                   << QStringList{"Atoms and Ions", "...", "Figure 1", "...",
                                                  "Figure 2",       "..."}
-                                  << none << none;
+                                  << "Picture1"
+                                  << "Picture2";
     QTest::newRow("About box") << QStringList{"mnuabout"} << "frmAbout"
                                << QStringList{"Ionora", "Version 3.0.0", "..."} << "cmdOK"
                                << "lblLink";
