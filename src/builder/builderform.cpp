@@ -207,7 +207,11 @@ void BuilderForm::connectHandlers()
     connectRows(m_partnerList, m_selectedAnion);
 
     connect(m_cationButton, &QPushButton::clicked, this, guarded([this] { listCationGroup(); }));
-    connect(m_partnerButton, &QPushButton::clicked, this, guarded([this] { listPartnerGroup(); }));
+    connect(m_partnerButton, &QPushButton::clicked, this, guarded([this] {
+                listPartnerGroup();
+                announceList(m_partnerList, m_partnerOptions, m_design.partnerKind,
+                             m_partnerButton);
+            }));
     connect(m_showButton, &QPushButton::clicked, this, guarded([this] { showCompound(); }));
 }
 
@@ -261,6 +265,23 @@ void BuilderForm::listCationGroup()
     cationListResized();
     fillRows(m_cationList, cationKind, group, catalogue().CationCode);
     m_cationList.hideRowsFrom(group.rows);
+    announceList(m_cationList, m_cationOptions, cationKind, m_cationButton);
+}
+
+// A list refilled says so, as a sighted student sees it change: "Cation list: Group
+// B-Charge, 6 cations".
+void BuilderForm::announceList(IonList& list, const QButtonGroup* groups, const QString& kind,
+                               QWidget* origin)
+{
+    const QList<QAbstractButton*> rows = list.options()->buttons();
+    const auto shown = std::count_if(rows.begin(), rows.end(),
+                                     [](const QAbstractButton* row) { return !row->isHidden(); });
+    const QAbstractButton* group = groups->checkedButton();
+    announce(origin, QStringLiteral("%1: %2, %3 %4%5")
+                         .arg(list.frame()->accessibleName(),
+                              group ? group->text().remove(u'&') : QString())
+                         .arg(shown)
+                         .arg(kind, shown == 1 ? QString() : QStringLiteral("s")));
 }
 
 void BuilderForm::showCompound()

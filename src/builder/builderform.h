@@ -78,6 +78,8 @@ private:
 
     // "Cations": both lists back to row 0, then the chosen cation group listed.
     void listCationGroup();
+    void announceList(IonList& list, const QButtonGroup* groups, const QString& kind,
+                      QWidget* origin);
 
     // The answer boxes and the verdict, after every control of the window's design,
     // so that they come last when Tab moves through the window.

@@ -85,6 +85,7 @@ DirectionsForm::DirectionsForm(Shell& shell, const DirectionsDesign& design)
     addMenuCommand(design.exitCommand, QStringLiteral("Exit"), [this] { closeForm(); });
 
     text->setText(directionsText(design.items));
+    readTextsOnArrival();
 }
 
 // A child window without a size of its own opens at three quarters of the main

@@ -48,7 +48,8 @@ HelpForm::HelpForm(Shell& shell)
     addMenuCommand(QStringLiteral("mnuExit"), QStringLiteral("Exit"), [this] { closeForm(); });
 
     makeLinkLabel(link, settings::makerCatalogueAddress);
-    link->setAccessibleDescription(QStringLiteral("Other software from ") + company);
+    setLinkTopic(link, QStringLiteral("Other software from ") + company);
+    readTextsOnArrival();
 }
 
 // Restored from maximized, the screen is as large as its texts.

@@ -54,6 +54,9 @@ PictureBox* addFigure(QWidget* form, const QString& name, int left, int top, int
     box->setPixmap(figure);
     box->setAccessibleName(texts.name);
     box->setAccessibleDescription(texts.description);
+    // Tab reaches each figure, so that a screen reader reads what it shows; a click
+    // gives it no focus, and nothing of it changes on screen.
+    box->setFocusPolicy(Qt::TabFocus);
     return box;
 }
 
@@ -81,6 +84,7 @@ IntroductionForm::IntroductionForm(Shell& shell)
                  QStringLiteral("Figure 2"));
     addInfoLabel(this, QStringLiteral("Label3"), textFont, {1320, 9600, 11895, 615}, closingText);
     addMenuCommand(QStringLiteral("xForm8"), QStringLiteral("Exit"), [this] { closeForm(); });
+    readTextsOnArrival();
 }
 
 // Restored from maximized, the window is as large as its layout.

@@ -65,8 +65,7 @@ ResourcesForm::ResourcesForm(Shell& shell)
                                         [name](const Topic& t) { return t.link == name; });
         auto* link = findChild<QLabel*>(name);
         makeLinkLabel(link, topic->address, LinkBackground::White);
-        // The address is the link's name, as shown; its topic says what it opens.
-        link->setAccessibleDescription(topic->heading.section(QLatin1Char('.'), 1).simplified());
+        setLinkTopic(link, topic->heading.section(QLatin1Char('.'), 1).simplified());
     }
 }
 

@@ -58,8 +58,17 @@ void ImageCell::paintEvent(QPaintEvent*)
     QPainter painter(this);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
     painter.drawPixmap(0, 0, pixmap());
-    if (hasFocus())
+    if (hasFocus() && m_focusFrameShown)
         paintFocusFrame(painter, size(), devicePixelRatioF());
+}
+
+void ImageCell::setFocusFrameShown(bool shown)
+{
+    if (shown == m_focusFrameShown)
+        return;
+    m_focusFrameShown = shown;
+    if (hasFocus())
+        update();
 }
 
 int ImageCell::focusBandPixels(qreal devicePixelRatio)

@@ -30,6 +30,10 @@ public:
     static int focusBandPixels(qreal devicePixelRatio);
     static QColor focusColour() { return QColor(0x00, 0x33, 0xCC); }
     static void paintFocusFrame(QPainter& painter, QSize size, qreal devicePixelRatio);
+    // Whether the frame shows at all: only once the keyboard has been used in the
+    // table, so that a student who works with the mouse sees the cells as they are.
+    void setFocusFrameShown(bool shown);
+    bool focusFrameShown() const { return m_focusFrameShown; }
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;
@@ -41,6 +45,7 @@ private:
     bool m_draggable = false;
     QPoint m_pressedAt;
     bool m_pressed = false;
+    bool m_focusFrameShown = false;
 };
 
 } // namespace ionora

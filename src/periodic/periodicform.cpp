@@ -213,6 +213,8 @@ PeriodicForm::PeriodicForm(Shell& shell)
     installTableAccessibility();
     setBackground(this, lightYellow);
     m_table = new QObject(this);
+    for (int row = 1; row <= tableplaces::Rows; ++row)
+        m_rows[row] = new QObject(m_table);
     buildControls();
     addMenuCommand(QStringLiteral("xForm1"), QStringLiteral("Exit"), [this] { closeForm(); });
     load();
@@ -232,6 +234,15 @@ int PeriodicForm::elementNumber(const QObject* object) const
     return 0;
 }
 
+int PeriodicForm::rowNumber(const QObject* object) const
+{
+    for (int row = 1; row <= tableplaces::Rows; ++row) {
+        if (m_rows[row] && m_rows[row] == object)
+            return row;
+    }
+    return 0;
+}
+
 // The arrow keys, Home and End move the focus through the table and change nothing
 // else; any other key, and any key with a modifier, goes on as before.
 bool PeriodicForm::eventFilter(QObject* watched, QEvent* event)
@@ -239,6 +250,8 @@ bool PeriodicForm::eventFilter(QObject* watched, QEvent* event)
     if (event->type() == QEvent::KeyPress) {
         const auto* key = static_cast<QKeyEvent*>(event);
         const int n = elementNumber(watched);
+        if (n)
+            showFocusFrame();
         const bool plain = (key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
         if (n && plain) {
             if (const std::optional<int> to = tableplaces::moveFrom(n, Qt::Key(key->key()))) {
@@ -260,6 +273,15 @@ bool PeriodicForm::focusNextPrevChild(bool)
 
 // One cell at a time is in the tab order, so that Tab enters the table at the cell last
 // reached and leaves it at once.
+// Once the keyboard has been used in the table, the cell with the focus shows it.
+void PeriodicForm::showFocusFrame()
+{
+    if (std::exchange(m_keyboardUsed, true))
+        return;
+    for (int n = 1; n <= CellCount; ++n)
+        m_cells[n]->setFocusFrameShown(true);
+}
+
 void PeriodicForm::focusCell(int n)
 {
     ImageCell* cell = m_cells[n];

@@ -45,6 +45,10 @@ public:
     int currentCell() const { return m_current; }
     // The object that stands for the table to assistive tools, and the table's title.
     QObject* tableObject() const { return m_table; }
+    // The objects that stand for its rows (1 to 9), and which row one is (0 for any
+    // other object).
+    QObject* rowObject(int row) const { return m_rows.at(row); }
+    int rowNumber(const QObject* object) const;
     static QString tableTitle();
 
 protected:
@@ -55,10 +59,13 @@ private:
     void buildControls();
     void load();
     void focusCell(int n);
+    void showFocusFrame();
 
     std::array<ImageCell*, CellCount + 1> m_cells{}; // Image1(0) to Image1(118)
     QObject* m_table = nullptr;
+    std::array<QObject*, tableplaces::Rows + 1> m_rows{};
     int m_current = 1;
+    bool m_keyboardUsed = false;
 };
 
 } // namespace ionora

@@ -86,6 +86,13 @@ std::optional<int> moveFrom(int n, Qt::Key key)
         break;
     case Qt::Key_Down:
         to = nextAlong(place, 1, 0);
+        // Group 3 ends with lawrencium; the detached rows below it begin one column to
+        // its right, where Down from lawrencium goes on.
+        if (!to && place.row < LanthanoidRow) {
+            const int below = nextAlong({place.row, place.column + 1}, 1, 0);
+            if (below && placeOf(below).row >= LanthanoidRow)
+                to = below;
+        }
         break;
     case Qt::Key_Home:
         to = nextAlong({place.row, 0}, 0, 1);

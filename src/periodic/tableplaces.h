@@ -34,9 +34,10 @@ int periodOf(int n);
 int groupOf(int n);
 
 // Where a key moves from element n: the arrow keys to the next element in that
-// direction along the row or the column, passing over empty places; Home and End to
-// the first and last element of the row. Where nothing lies that way, n itself; for
-// any other key, nothing.
+// direction along the row or the column, passing over empty places (Down from the foot
+// of a column that the detached rows begin just right of, lawrencium's, to the first
+// detached row's first element); Home and End to the first and last element of the row. Where
+// nothing lies that way, n itself; for any other key, nothing.
 std::optional<int> moveFrom(int n, Qt::Key key);
 
 } // namespace tableplaces

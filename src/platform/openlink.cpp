@@ -19,9 +19,10 @@ namespace {
 constexpr QRgb linkBlue = fromBgr(0xFF0000);
 
 const char linkLabelProperty[] = "ionoraLinkLabel";
+const char linkTopicProperty[] = "ionoraLinkTopic";
 
-// What assistive tools see of a link label: a link named by its address, whose
-// press action opens it.
+// What assistive tools see of a link label: a link named by its topic and its address,
+// whose press action opens it.
 class LinkLabelAccessible : public QAccessibleWidget {
 public:
     explicit LinkLabelAccessible(QLabel* label)
@@ -32,8 +33,11 @@ public:
     QString text(QAccessible::Text kind) const override
     {
         QString value = QAccessibleWidget::text(kind);
-        if (kind == QAccessible::Name && value.isEmpty())
-            value = label()->text();
+        if (kind == QAccessible::Name && value.isEmpty()) {
+            const QString topic = label()->property(linkTopicProperty).toString();
+            value = topic.isEmpty() ? label()->text()
+                                    : QStringLiteral("%1, %2").arg(topic, label()->text());
+        }
         return value;
     }
 
@@ -169,6 +173,11 @@ void setLinkText(QLabel* label, const QString& address)
 {
     label->setText(address);
     label->adjustSize();
+}
+
+void setLinkTopic(QLabel* label, const QString& topic)
+{
+    label->setProperty(linkTopicProperty, topic);
 }
 
 bool isLinkLabel(const QLabel* label)

@@ -27,6 +27,11 @@ void makeLinkLabel(QLabel* label, const QString& address,
 // Gives a link label another address; the label keeps fitting its text.
 void setLinkText(QLabel* label, const QString& address);
 
+// What the link opens, in words ("Chemical Bonds"): a screen reader names the link by
+// its topic first and its address after it ("Chemical Bonds, https://..."). Nothing
+// that is shown changes.
+void setLinkTopic(QLabel* label, const QString& topic);
+
 // Whether the label was made a link label.
 bool isLinkLabel(const QLabel* label);
 

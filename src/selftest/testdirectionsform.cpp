@@ -51,6 +51,7 @@ TestDirectionsForm::TestDirectionsForm(Shell& shell)
     addMenuCommand(QStringLiteral("xform11A"), QStringLiteral("Exit"), [this] { closeForm(); });
 
     text->setText(directions);
+    readTextsOnArrival();
 }
 
 } // namespace ionora

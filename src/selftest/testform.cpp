@@ -72,6 +72,8 @@ QPushButton* addButton(QWidget* parent, const QString& name, const QString& capt
 const QString TestForm::setEndMessage =
     QStringLiteral("Select a new number of problems or continue working.");
 const QString TestForm::resetMessage = QStringLiteral("You must now Reset the system.");
+const QString TestForm::resetDone =
+    QStringLiteral("The problems are in a new order, from the next problem on.");
 const QString TestForm::notCountedNote =
     QStringLiteral("Not counted: the answer to this problem was shown before.");
 
@@ -161,7 +163,11 @@ void TestForm::buildControls()
         addButton(this, QStringLiteral("Command4"), QStringLiteral("Reset"), 7440, 6600, 1575, 615);
     connect(m_showButton, &QPushButton::clicked, this, guarded([this] { showCompound(); }));
     connect(m_nextButton, &QPushButton::clicked, this, guarded([this] { nextExample(); }));
-    connect(resetButton, &QPushButton::clicked, this, guarded([this] { reset(); }));
+    connect(resetButton, &QPushButton::clicked, this, guarded([this, resetButton] {
+                reset();
+                // Nothing on screen changes; a screen reader says what the press did.
+                announce(resetButton, resetDone);
+            }));
 
     addMenuCommand(QStringLiteral("xform11"), QStringLiteral("Help"),
                    [this] { shell().openChild(QStringLiteral("Form11")); });

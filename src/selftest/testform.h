@@ -36,6 +36,8 @@ public:
 
     static const QString setEndMessage;
     static const QString resetMessage;
+    // What a screen reader says after "Reset".
+    static const QString resetDone;
 
     // The number of problems in a set for each count option, "5" to "20".
     static constexpr std::array<int, 4> problemCounts{5, 10, 15, 20};

@@ -94,6 +94,8 @@ AboutForm::AboutForm(Shell& shell)
     description->setText(makerBlock());
     disclaimer->setText(QString(settings::distributionNotice));
     makeLinkLabel(link, QString(settings::makerWebAddress), LinkBackground::AsLaidOut);
+    setLinkTopic(link, QString(settings::makerCompany) + QStringLiteral(" on the web"));
+    readTextsOnArrival();
 }
 
 QString AboutForm::registryPath() const

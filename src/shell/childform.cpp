@@ -1,11 +1,13 @@
 #include "childform.h"
 
 #include "platform/errorguard.h"
+#include "platform/readingorder.h"
 #include "shell.h"
 
 #include <QAction>
 #include <QChildEvent>
 #include <QKeyEvent>
+#include <QMdiSubWindow>
 #include <QPushButton>
 #include <algorithm>
 
@@ -35,7 +37,7 @@ QSize ChildForm::sizeHint() const
     QRect extent;
     const auto controls = findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
     for (const QWidget* control : controls) {
-        if (!control->isWindow() && control->isVisibleTo(this))
+        if (!control->isWindow() && control->isVisibleTo(this) && control != m_reading)
             extent |= control->geometry();
     }
     if (extent.isEmpty())
@@ -49,7 +51,7 @@ QSize ChildForm::contentSize() const
     QRect extent;
     const auto controls = findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
     for (const QWidget* control : controls) {
-        if (!control->isWindow())
+        if (!control->isWindow() && control != m_reading)
             extent |= control->geometry();
     }
     return extent.isEmpty() ? QSize() : QSize(extent.right() + 1, extent.bottom() + 1);
@@ -64,8 +66,10 @@ bool ChildForm::event(QEvent* event)
             parentWidget()->removeEventFilter(this);
         break;
     case QEvent::ParentChange:
-        if (parentWidget())
+        if (parentWidget()) {
             parentWidget()->installEventFilter(this);
+            watchArrival();
+        }
         break;
     // A control that grows or moves (a list frame that "Cations" makes taller) may
     // change the extent of the content.
@@ -86,8 +90,8 @@ bool ChildForm::eventFilter(QObject* watched, QEvent* event)
     if (watched == parentWidget() && event->type() == QEvent::WindowStateChange)
         keepContentInReach();
     else if (watched->parent() == this &&
-             (event->type() == QEvent::Resize || event->type() == QEvent::Move) &&
-             parentWidget() && parentWidget()->isMaximized())
+             (event->type() == QEvent::Resize || event->type() == QEvent::Move) && parentWidget() &&
+             parentWidget()->isMaximized())
         keepContentInReach();
     return QWidget::eventFilter(watched, event);
 }
@@ -121,6 +125,69 @@ void ChildForm::keyPressEvent(QKeyEvent* event)
         return;
     }
     QWidget::keyPressEvent(event);
+}
+
+void ChildForm::readTextsOnArrival()
+{
+    m_readAloud = readingOrderText(this);
+    if (!m_reading) {
+        // A stop of its own that no one sees, takes no room and that Tab passes by:
+        // only the window's arrival gives it the focus.
+        m_reading = new QWidget(this);
+        m_reading->setObjectName(QStringLiteral("ionoraWindowTexts"));
+        m_reading->setFocusPolicy(Qt::ClickFocus);
+        m_reading->setAttribute(Qt::WA_TransparentForMouseEvents);
+        m_reading->setGeometry(0, 0, 1, 1);
+        m_reading->lower();
+    }
+    // Its first line is its name, the rest its description, so that a screen reader
+    // tells the texts of one window from those of another that stands in the same place.
+    m_reading->setAccessibleName(m_readAloud.section(u'\n', 0, 0));
+    m_reading->setAccessibleDescription(m_readAloud.section(u'\n', 1));
+    watchArrival();
+}
+
+// Each time the window becomes active the focus goes to its texts, which a screen
+// reader then reads, before the frame would hand it on to a control.
+void ChildForm::watchArrival()
+{
+    auto* frame = qobject_cast<QMdiSubWindow*>(parentWidget());
+    if (!frame || !m_reading || m_watchedFrame == frame)
+        return;
+    m_watchedFrame = frame;
+    QWidget* reading = m_reading;
+    connect(frame, &QMdiSubWindow::windowStateChanged, reading,
+            [reading](Qt::WindowStates before, Qt::WindowStates now) {
+                if ((now & Qt::WindowActive) && !(before & Qt::WindowActive))
+                    reading->setFocus(Qt::ActiveWindowFocusReason);
+            });
+}
+
+QList<QWidget*> ChildForm::tabStops() const
+{
+    QList<QWidget*> stops;
+    // The chain runs through every widget of the main window; this window's part of
+    // it is the stretch of its descendants after the window itself.
+    for (QWidget* w = nextInFocusChain(); w && w != this && isAncestorOf(w);
+         w = w->nextInFocusChain()) {
+        if ((w->focusPolicy() & Qt::TabFocus) == Qt::TabFocus && !w->focusProxy() &&
+            w->isVisibleTo(this) && w->isEnabled())
+            stops.append(w);
+    }
+    return stops;
+}
+
+bool ChildForm::focusNextPrevChild(bool next)
+{
+    const QList<QWidget*> stops = tabStops();
+    if (stops.isEmpty())
+        return true;
+    QWidget* from = focusWidget();
+    const qsizetype at = stops.indexOf(from);
+    const qsizetype count = stops.size();
+    const qsizetype to = at < 0 ? (next ? 0 : count - 1) : (at + (next ? 1 : count - 1)) % count;
+    stops[to]->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+    return true;
 }
 
 void ChildForm::closeForm()

@@ -43,13 +43,28 @@ public:
     // does not fit instead of cutting it off.
     QSize contentSize() const;
 
+    // What a screen reader reads of a window of text when the window opens and each
+    // time it is reached again: its texts, in the order a reader meets them (empty for a
+    // window that says nothing of itself).
+    QString readAloudText() const { return m_readAloud; }
+
 protected:
     void setNormalSize(QSize size) { m_normalSize = size; }
+
+    // Makes this a window of text: when it opens and each time it becomes active again,
+    // the keyboard focus goes to a stop that stands for its texts and gives them to a
+    // screen reader, which reads them after the window's name. Nothing of it
+    // is seen, and Tab passes it by: from it, Tab goes on to the window's first control
+    // and Shift+Tab to its last. Called at the end of the load, once the texts are set.
+    void readTextsOnArrival();
 
     // Enter presses the focused push button, as Space does.
     void keyPressEvent(QKeyEvent* event) override;
     bool event(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    // Tab and Shift+Tab go round this window's own controls, each once, and never to its
+    // frame or out of the window.
+    bool focusNextPrevChild(bool next) override;
 
     Shell& shell() const { return m_shell; }
     Module1& module() const;
@@ -63,12 +78,18 @@ protected:
 
 private:
     void keepContentInReach();
+    // The controls Tab reaches in this window, in the order it reaches them.
+    QList<QWidget*> tabStops() const;
+    void watchArrival();
 
     Shell& m_shell;
     Frame m_frame;
     Opening m_opening;
     QSize m_normalSize;
     QList<QAction*> m_menuCommands;
+    QString m_readAloud;
+    QWidget* m_reading = nullptr;
+    QObject* m_watchedFrame = nullptr;
 };
 
 } // namespace ionora

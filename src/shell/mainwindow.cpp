@@ -4,6 +4,7 @@
 #include "platform/apptitle.h"
 #include "platform/errorguard.h"
 #include "platform/program.h"
+#include "workareaaccess.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -24,6 +25,7 @@ MainWindow::MainWindow(Module1& module, WindowRegistry registry)
 {
     setObjectName(QStringLiteral("MDIForm1"));
     m_mdiArea->setObjectName(QStringLiteral("mdiArea"));
+    describeWorkArea(m_mdiArea);
     m_mdiArea->setBackground(palette().dark());
     // Closing a child brings back the one that was active before it, as a
     // directions screen closing returns to the window that opened it.

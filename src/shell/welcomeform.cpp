@@ -41,6 +41,7 @@ WelcomeForm::WelcomeForm(Shell& shell)
              serifFont(14.25, true, true), 6000, 9000, 3735, 495, Qt::AlignLeft | Qt::AlignTop);
 
     version->setText(versionText());
+    readTextsOnArrival();
     module().catalogue.LoadCatalogue();
 }
 

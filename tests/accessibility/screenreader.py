@@ -193,7 +193,9 @@ def main():
         press(wait_for("the Resources menu command",
                        lambda: find(app, pyatspi.ROLE_MENU_ITEM, "Resources")))
         valence = "https://en.wikipedia.org/wiki/Valence_(chemistry)"
-        link = wait_for("the valence link", lambda: find(app, pyatspi.ROLE_LINK, valence))
+        # A link is named by its topic, then its address.
+        link = wait_for("the valence link",
+                        lambda: find(app, pyatspi.ROLE_LINK, "Chemical Valence, " + valence))
         check(link.getState().contains(pyatspi.STATE_FOCUSABLE), "the link takes no focus")
         press(link)
         opened = wait_for("the browser to be asked", lambda: os.path.exists(opened_file)

@@ -218,6 +218,8 @@ private slots:
     void linksAreReachedWithTabAndOpenWithKeys();
     void resultsAreSpokenOnceWhereTheFocusIs_data();
     void resultsAreSpokenOnceWhereTheFocusIs();
+    void refillsAreSpoken_data();
+    void refillsAreSpoken();
     void controlsSayWhatTheyDo_data();
     void controlsSayWhatTheyDo();
     void termsTextIsNamed();
@@ -482,9 +484,12 @@ void AccessibilityTest::linksAreReachedWithTabAndOpenWithKeys_data()
     QTest::newRow("resources")
         << "mnuResources" << "Form5" << "Label5"
         << QStringList{"Label5", "Label4", "Label6", "Label3", "Label7", "lbllink"};
-    QTest::newRow("help screen") << "mnuHelp" << "frmhelp" << "lblLink" << QStringList{"lblLink"};
+    // A window of text opens on its texts (tst_keyboardround), and Tab goes on from there.
+    QTest::newRow("help screen")
+        << "mnuHelp" << "frmhelp" << "ionoraWindowTexts" << QStringList{"lblLink"};
     // Enter in the About box is "OK" as long as the link has not been chosen with Tab.
-    QTest::newRow("About box") << "mnuabout" << "frmAbout" << "cmdOK" << QStringList{"lblLink"};
+    QTest::newRow("About box")
+        << "mnuabout" << "frmAbout" << "ionoraWindowTexts" << QStringList{"lblLink"};
 }
 
 // In every window with links, Tab reaches each link label in turn, and Enter opens the
@@ -613,6 +618,58 @@ void AccessibilityTest::resultsAreSpokenOnceWhereTheFocusIs()
         QVERIFY(taken.isEmpty());
 }
 
+void AccessibilityTest::refillsAreSpoken_data()
+{
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<QString>("formName");
+    QTest::addColumn<QString>("option"); // chosen before the press, if any
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("said");
+    QTest::newRow("cation-anion: Cations, group B")
+        << "xform3" << "Form3" << "Option3(2)" << "Command15"
+        << "Cation list: Group B-Charge, 6 cations";
+    QTest::newRow("cation-anion: Cations, group C")
+        << "xform3" << "Form3" << "Option3(5)" << "Command15"
+        << "Cation list: group C-No Charge, 10 cations";
+    QTest::newRow("cation-anion: Anions, no charge")
+        << "xform3" << "Form3" << "Option4(0)" << "Command16"
+        << "Anion list: A. No Charge, 5 anions";
+    QTest::newRow("cation-radical: Cations, as chosen at opening")
+        << "xform2" << "Form2" << QString() << "Command1"
+        << "Cation list: Group A -charge, 7 cations";
+    QTest::newRow("cation-radical: Radicals, group E")
+        << "xform2" << "Form2" << "Option4(2)" << "Command3"
+        << "Radical list: Group E - charge, 7 radicals";
+    QTest::newRow("test: Reset") << "xform7" << "Form7" << QString() << "Command4"
+                                 << "The problems are in a new order, from the next problem on.";
+}
+
+// A press that changes a list, or what the next problems are, says what it did, once,
+// and the focus stays on the button.
+void AccessibilityTest::refillsAreSpoken()
+{
+    QFETCH(QString, command);
+    QFETCH(QString, formName);
+    QFETCH(QString, option);
+    QFETCH(QString, button);
+    QFETCH(QString, said);
+    Session session;
+    session.main()->show();
+    QVERIFY(QTest::qWaitForWindowActive(session.main()));
+    ChildForm* form = session.open(command, formName);
+    NotificationListener listener;
+    if (!option.isEmpty())
+        control<QRadioButton>(form, option)->click();
+    QCOMPARE(listener.heard, QStringList());
+
+    auto* pressed = control<QPushButton>(form, button);
+    pressed->setFocus();
+    QTRY_VERIFY(pressed->hasFocus());
+    QTest::keyClick(pressed, Qt::Key_Space);
+    QVERIFY(pressed->hasFocus());
+    QCOMPARE(listener.heard, QStringList{said});
+}
+
 void AccessibilityTest::controlsSayWhatTheyDo_data()
 {
     QTest::addColumn<QString>("command");
@@ -649,8 +706,11 @@ void AccessibilityTest::controlsSayWhatTheyDo_data()
 
     const auto link = [](const char* row, const char* command, const char* formName,
                          const char* name, QLatin1StringView address, const char* title) {
+        // Named by the topic first, then the address shown.
         const QString shown(address);
-        QTest::newRow(row) << command << formName << name << shown << shown << title;
+        QTest::newRow(row) << command << formName << name << shown
+                           << QStringLiteral("%1, %2").arg(QLatin1String(title), shown)
+                           << QString();
     };
     link("resources: valence", "mnuResources", "Form5", "Label5", settings::valenceAddress,
          "Chemical Valence");
@@ -666,6 +726,8 @@ void AccessibilityTest::controlsSayWhatTheyDo_data()
          settings::periodicTableAddress, "Periodic Table");
     link("help: other software", "mnuHelp", "frmhelp", "lblLink", settings::makerCatalogueAddress,
          "Other software from Ionora Learning");
+    link("About box: the maker", "mnuabout", "frmAbout", "lblLink", settings::makerWebAddress,
+         "Ionora Learning on the web");
 }
 
 // Controls that look alike on screen are told apart by their names, and the buttons

@@ -1009,7 +1009,10 @@ void PeriodicTest::moves_data()
     QTest::addRow("He Right: the right edge") << 2 << right << 2;
     QTest::addRow("B Up: nothing above group 13") << 5 << up << 5;
     QTest::addRow("Og Down: nothing below group 18") << 118 << down << 118;
-    QTest::addRow("Lr Down: nothing below group 3") << 103 << down << 103;
+    QTest::addRow("Lr Down to La, the detached rows below group 3") << 103 << down << 57;
+    QTest::addRow("Lu Down to Lr") << 71 << down << 103;
+    QTest::addRow("Ra Down: nothing below group 2") << 88 << down << 88;
+    QTest::addRow("Fr Down: nothing below group 1") << 87 << down << 87;
     QTest::addRow("Ac Down: the bottom edge") << 89 << down << 89;
     QTest::addRow("Yb Right: the end of its row") << 70 << right << 70;
 }
@@ -1043,7 +1046,11 @@ void PeriodicTest::focusOnOpening()
     QVERIFY(form);
     QVERIFY(QTest::qWaitForWindowActive(session.main()));
     QTRY_COMPARE(QApplication::focusWidget(), cell(form, 1));
-    QCOMPARE(cell(form, 1)->grab().toImage().pixelColor(0, 19), ImageCell::focusColour());
+    // A mouse user sees the cell as it is; the frame waits for the keyboard.
+    const QImage unframed = cell(form, 1)->grab().toImage();
+    QVERIFY(unframed.pixelColor(0, 19) != ImageCell::focusColour());
+    QTest::mouseClick(cell(form, 26), Qt::LeftButton, {}, QPoint(10, 10));
+    QCOMPARE(cell(form, 1)->grab().toImage(), unframed);
 
     QTest::keyClick(cell(form, 1), Qt::Key_Right);
     QCOMPARE(QApplication::focusWidget(), cell(form, 2));
@@ -1123,10 +1130,10 @@ void PeriodicTest::tableInterface_data()
     QTest::addRow("71 Lu, right of the marker column") << 71 << 6 << 3 << "period 6, group 3";
     QTest::addRow("103 Lr") << 103 << 7 << 3 << "period 7, group 3";
     QTest::addRow("118 Og") << 118 << 7 << 18 << "period 7, group 18";
-    QTest::addRow("57 La, first of the lanthanoid row") << 57 << 8 << 4 << "period 6, no group";
-    QTest::addRow("70 Yb, last of the lanthanoid row") << 70 << 8 << 17 << "period 6, no group";
-    QTest::addRow("89 Ac, first of the actinoid row") << 89 << 9 << 4 << "period 7, no group";
-    QTest::addRow("102 No, last of the actinoid row") << 102 << 9 << 17 << "period 7, no group";
+    QTest::addRow("57 La, first of the lanthanoid row") << 57 << 8 << 4 << "lanthanoid, period 6";
+    QTest::addRow("70 Yb, last of the lanthanoid row") << 70 << 8 << 17 << "lanthanoid, period 6";
+    QTest::addRow("89 Ac, first of the actinoid row") << 89 << 9 << 4 << "actinoid, period 7";
+    QTest::addRow("102 No, last of the actinoid row") << 102 << 9 << 17 << "actinoid, period 7";
 }
 
 void PeriodicTest::tableInterface()
@@ -1147,19 +1154,28 @@ void PeriodicTest::tableInterface()
     QVERIFY(iface->state().focusable);
     QAccessibleTableCellInterface* place = iface->tableCellInterface();
     QVERIFY(place);
-    QCOMPARE(place->rowIndex() + 1, row);
     QCOMPARE(place->columnIndex() + 1, column);
     QCOMPARE(place->rowExtent(), 1);
     QCOMPARE(place->columnExtent(), 1);
 
-    QAccessibleInterface* table = place->table();
+    // The cell stands in a table of its own row, without a row number of its own there,
+    // so that a screen reader never reads the whole row around it; the whole table places
+    // it by row and column.
+    QAccessibleInterface* rowTable = place->table();
+    QVERIFY(rowTable);
+    QCOMPARE(place->rowIndex(), -1);
+    QCOMPARE(iface->parent(), rowTable);
+    QCOMPARE(rowTable->role(), QAccessible::Table);
+    QCOMPARE(rowTable->text(QAccessible::Name), QString());
+    QCOMPARE(rowTable->tableInterface()->rowCount(), 1);
+    QCOMPARE(rowTable->tableInterface()->cellAt(0, column - 1), iface);
+    const int index = rowTable->indexOfChild(iface);
+    QCOMPARE(rowTable->child(index), iface);
+    QAccessibleInterface* table = rowTable->parent();
     QVERIFY(table);
-    QCOMPARE(iface->parent(), table);
     QCOMPARE(table->tableInterface()->cellAt(row - 1, column - 1), iface);
-    // A screen reader asks for a cell's row and column by its index among the table's
-    // children.
-    const int index = table->indexOfChild(iface);
-    QCOMPARE(table->child(index), iface);
+    QCOMPARE(table->child(table->indexOfChild(rowTable)), rowTable);
+    QCOMPARE(table->indexOfChild(rowTable), row - 1);
     QCOMPARE(tableplaces::placeOf(n), (TablePlace{row, column}));
 }
 
@@ -1172,14 +1188,19 @@ void PeriodicTest::tableEmptyPlaces()
     QVERIFY(form);
     QAccessibleInterface* hydrogen = QAccessible::queryAccessibleInterface(cell(form, 1));
     QVERIFY(hydrogen && hydrogen->tableCellInterface());
-    QAccessibleInterface* table = hydrogen->tableCellInterface()->table();
+    QAccessibleInterface* table = hydrogen->tableCellInterface()->table()->parent();
     QVERIFY(table);
     QCOMPARE(table->role(), QAccessible::Table);
     QCOMPARE(table->text(QAccessible::Name), "Periodic Table of the Elements");
     QAccessibleTableInterface* grid = table->tableInterface();
     QCOMPARE(grid->rowCount(), 9);
     QCOMPARE(grid->columnCount(), 18);
-    QCOMPARE(table->childCount(), 118);
+    // Its children are its nine rows, which hold the 118 cells between them.
+    QCOMPARE(table->childCount(), 9);
+    int held = 0;
+    for (int i = 0; i < table->childCount(); ++i)
+        held += table->child(i)->childCount();
+    QCOMPARE(held, 118);
 
     for (const auto& [row, column] : {std::pair{1, 2},
                                       {1, 17},

@@ -17,7 +17,9 @@ utterances that matter, and the comparison holds to these rules:
   * every utterance the expected file lists is said exactly as often in the whole
     walk as the file lists it: a result spoken twice, or spoken again when the focus
     only moved on, is a fault;
-  * what is said at start-up, before the first step, is not checked.
+  * what is said at start-up, before the first step, is not checked, and is not counted
+    either: a window that says its texts when the program starts and again when it is
+    reached later is listed for the later times only.
 
 A random problem is matched with placeholders: {formula:A} stands for the formula of
 a compound of the catalogue as catalogue.tsv writes it ("Li₂O"), {name:A} for its name
@@ -143,7 +145,7 @@ def check(actual, expected, compounds):
         text = bindings.text(pattern)
         listed[text] = listed.get(text, 0) + 1
     for text, times in listed.items():
-        said = sum(1 for _, t in heard if t == text)
+        said = sum(1 for number, t in heard if number > 0 and t == text)
         if said != times:
             problems.append("%r was said %d times, expected %d" % (text, said, times))
     return problems

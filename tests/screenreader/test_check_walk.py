@@ -74,6 +74,10 @@ class CheckWalkTest(unittest.TestCase):
         self.assertEqual(self.problems(walk, expected),
                          ["'Li₂O, lithium oxide.' was said 2 times, expected 1"])
 
+    def test_startup_speech_is_not_counted(self):
+        walk = WALK.replace("|Screen reader on.", "|Screen reader on.\n    |Next Example push button.")
+        self.assertEqual(self.problems(walk), [])
+
     def test_late_speech_counts_for_its_step(self):
         walk = WALK.replace("|Li₂O.\n    key shift+Tab\n", "key shift+Tab\n    |Li₂O.\n")
         self.assertEqual(self.problems(walk), [])

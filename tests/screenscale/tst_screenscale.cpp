@@ -297,6 +297,9 @@ void ScreenScaleTest::focusFrameAtScreenRatio()
     QTRY_COMPARE(form->focusWidget(), hydrogen);
     hydrogen->setFocus();
     QTRY_VERIFY(hydrogen->hasFocus());
+    // The frame shows once the keyboard is used in the table; Home stays on hydrogen.
+    QTest::keyClick(hydrogen, Qt::Key_Home);
+    QCOMPARE(form->focusWidget(), hydrogen);
     const QImage shown = shownOnScreen(hydrogen);
     const int band = ImageCell::focusBandPixels(m_ratio);
     const QRgb frame = ImageCell::focusColour().rgb();
