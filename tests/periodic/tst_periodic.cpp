@@ -1323,8 +1323,9 @@ void PeriodicTest::tableHeaders()
     Session session;
     ChildForm* form = session.open();
     QVERIFY(form);
+    // A cell stands in its row, a table of one row, inside the whole table.
     QAccessibleInterface* table =
-        QAccessible::queryAccessibleInterface(cell(form, 1))->tableCellInterface()->table();
+        QAccessible::queryAccessibleInterface(cell(form, 1))->tableCellInterface()->table()->parent();
     QAccessibleTableInterface* grid = table->tableInterface();
     if (!row.isEmpty())
         QCOMPARE(grid->rowDescription(index), row);
@@ -1339,17 +1340,17 @@ void PeriodicTest::childrenPastTheLast()
     ChildForm* form = session.open();
     QVERIFY(form);
     QAccessibleInterface* window = QAccessible::queryAccessibleInterface(form);
-    QAccessibleInterface* table =
+    QAccessibleInterface* row =
         QAccessible::queryAccessibleInterface(cell(form, 1))->tableCellInterface()->table();
-    for (QAccessibleInterface* parent : {window, table}) {
+    QAccessibleInterface* table = row->parent();
+    for (QAccessibleInterface* parent : {window, table, row}) {
         QVERIFY(parent->child(parent->childCount() - 1));
         QVERIFY(!parent->child(parent->childCount()));
         QVERIFY(!parent->child(parent->childCount() + 1));
         QVERIFY(!parent->child(-1));
+        QCOMPARE(parent->indexOfChild(nullptr), -1);
     }
-    QCOMPARE(table->child(117)->object(), cell(form, 118));
-    QCOMPARE(table->indexOfChild(nullptr), -1);
-    QCOMPARE(window->indexOfChild(nullptr), -1);
+    QCOMPARE(row->child(row->childCount() - 1)->object(), cell(form, 2));
 }
 
 QTEST_MAIN(PeriodicTest)
