@@ -166,12 +166,11 @@ void ChildForm::watchArrival()
 QList<QWidget*> ChildForm::tabStops() const
 {
     QList<QWidget*> stops;
-    // The chain runs through every widget of the main window; this window's part of
-    // it is the stretch of its descendants after the window itself.
-    for (QWidget* w = nextInFocusChain(); w && w != this && isAncestorOf(w);
-         w = w->nextInFocusChain()) {
-        if ((w->focusPolicy() & Qt::TabFocus) == Qt::TabFocus && !w->focusProxy() &&
-            w->isVisibleTo(this) && w->isEnabled())
+    // The chain is a ring through every widget of the main window; this window's
+    // controls are the descendants met on the way round, in the chain's order.
+    for (QWidget* w = nextInFocusChain(); w && w != this; w = w->nextInFocusChain()) {
+        if (isAncestorOf(w) && (w->focusPolicy() & Qt::TabFocus) == Qt::TabFocus &&
+            !w->focusProxy() && w->isVisibleTo(this) && w->isEnabled())
             stops.append(w);
     }
     return stops;
