@@ -129,7 +129,7 @@ void ChildForm::keyPressEvent(QKeyEvent* event)
 
 void ChildForm::readTextsOnArrival()
 {
-    m_readAloud = readingOrderText(this);
+    const QString texts = readingOrderText(this);
     if (!m_reading) {
         // A stop of its own that no one sees, takes no room and that Tab passes by:
         // only the window's arrival gives it the focus.
@@ -142,8 +142,8 @@ void ChildForm::readTextsOnArrival()
     }
     // Its first line is its name, the rest its description, so that a screen reader
     // tells the texts of one window from those of another that stands in the same place.
-    m_reading->setAccessibleName(m_readAloud.section(u'\n', 0, 0));
-    m_reading->setAccessibleDescription(m_readAloud.section(u'\n', 1));
+    m_reading->setAccessibleName(texts.section(u'\n', 0, 0));
+    m_reading->setAccessibleDescription(texts.section(u'\n', 1));
     watchArrival();
 }
 
@@ -166,12 +166,11 @@ void ChildForm::watchArrival()
 QList<QWidget*> ChildForm::tabStops() const
 {
     QList<QWidget*> stops;
-    // The chain runs through every widget of the main window; this window's part of
-    // it is the stretch of its descendants after the window itself.
-    for (QWidget* w = nextInFocusChain(); w && w != this && isAncestorOf(w);
-         w = w->nextInFocusChain()) {
-        if ((w->focusPolicy() & Qt::TabFocus) == Qt::TabFocus && !w->focusProxy() &&
-            w->isVisibleTo(this) && w->isEnabled())
+    // The chain is a ring through every widget of the main window; this window's
+    // controls are the descendants met on the way round, in the chain's order.
+    for (QWidget* w = nextInFocusChain(); w && w != this; w = w->nextInFocusChain()) {
+        if (isAncestorOf(w) && (w->focusPolicy() & Qt::TabFocus) == Qt::TabFocus &&
+            !w->focusProxy() && w->isVisibleTo(this) && w->isEnabled())
             stops.append(w);
     }
     return stops;
@@ -182,11 +181,25 @@ bool ChildForm::focusNextPrevChild(bool next)
     const QList<QWidget*> stops = tabStops();
     if (stops.isEmpty())
         return true;
+    const Qt::FocusReason reason = next ? Qt::TabFocusReason : Qt::BacktabFocusReason;
     QWidget* from = focusWidget();
     const qsizetype at = stops.indexOf(from);
-    const qsizetype count = stops.size();
-    const qsizetype to = at < 0 ? (next ? 0 : count - 1) : (at + (next ? 1 : count - 1)) % count;
-    stops[to]->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+    if (at >= 0) {
+        const qsizetype count = stops.size();
+        stops[(at + (next ? 1 : count - 1)) % count]->setFocus(reason);
+        return true;
+    }
+    // From a widget that is no stop (the texts, an option not chosen): the next stop
+    // along the chain in that direction.
+    for (QWidget* w = from ? (next ? from->nextInFocusChain() : from->previousInFocusChain())
+                           : nullptr;
+         w && w != from; w = next ? w->nextInFocusChain() : w->previousInFocusChain()) {
+        if (stops.contains(w)) {
+            w->setFocus(reason);
+            return true;
+        }
+    }
+    (next ? stops.first() : stops.last())->setFocus(reason);
     return true;
 }
 

@@ -43,11 +43,6 @@ public:
     // does not fit instead of cutting it off.
     QSize contentSize() const;
 
-    // What a screen reader reads of a window of text when the window opens and each
-    // time it is reached again: its texts, in the order a reader meets them (empty for a
-    // window that says nothing of itself).
-    QString readAloudText() const { return m_readAloud; }
-
 protected:
     void setNormalSize(QSize size) { m_normalSize = size; }
 
@@ -87,7 +82,6 @@ private:
     Opening m_opening;
     QSize m_normalSize;
     QList<QAction*> m_menuCommands;
-    QString m_readAloud;
     QWidget* m_reading = nullptr;
     QObject* m_watchedFrame = nullptr;
 };

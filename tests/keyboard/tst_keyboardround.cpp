@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QPushButton>
 #include <QTest>
 
 using namespace ionora;
@@ -108,6 +109,7 @@ private slots:
     void aboutBoxKeysWorkOnArrival_data();
     void aboutBoxKeysWorkOnArrival();
     void workAreaIsPassedOver();
+    void aControlAddedLaterJoinsTheRound();
 };
 
 void KeyboardRoundTest::tabGoesRoundTheControls_data()
@@ -274,6 +276,23 @@ void KeyboardRoundTest::workAreaIsPassedOver()
                                             QAccessible::Window, QAccessible::Client,
                                             QAccessible::Client};
     QCOMPARE(roles, expected);
+}
+
+// A control a window adds after it has opened comes last in its round, and the round
+// still leaves out everything outside the window.
+void KeyboardRoundTest::aControlAddedLaterJoinsTheRound()
+{
+    Session program;
+    QVERIFY(program.choose(QStringLiteral("mnuHelp")));
+    ChildForm* form = program.form(QStringLiteral("frmhelp"));
+    QVERIFY(form);
+    auto* later = new QPushButton(QStringLiteral("Later"), form);
+    later->setObjectName(QStringLiteral("later"));
+    later->show();
+    QWidget* link = form->findChild<QWidget*>(QStringLiteral("lblLink"));
+    link->setFocus(Qt::TabFocusReason);
+    QTRY_COMPARE(focusName(), QStringLiteral("lblLink"));
+    QCOMPARE(press(Qt::Key_Tab, Qt::NoModifier, 3), (QStringList{"later", "lblLink", "later"}));
 }
 
 QTEST_MAIN(KeyboardRoundTest)
