@@ -179,7 +179,8 @@ void MarkerTest::namedMistakes_data()
             "The charges do not balance: iron(II) is Fe²⁺", "The formula is FeCl₂.");
     formula("a name where a formula is asked", "12", "52", "sodium chloride", none,
             "This is not a formula", "");
-    formula("a coefficient", "12", "52", "2NaCl", none, "This is not a formula", "");
+    formula("a coefficient", "12", "52", "2NaCl", wrong, "A number in front (2) counts whole",
+            "The formula is NaCl.");
 
     name("iron chloride", "24", "52", "iron chloride", wrong, "The Roman numeral is missing",
          "The name is iron(II) chloride.");

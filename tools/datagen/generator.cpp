@@ -13,9 +13,11 @@
 #include "productlist.h"
 #include "sourceerror.h"
 #include "terms.h"
+#include "wordsource.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QMap>
 
 namespace ionora::datagen {
@@ -127,6 +129,10 @@ void generate(const QString& dataFolder, const QString& installFolder)
     const QString elementsPath = data.filePath(QStringLiteral("elements.csv"));
     const QList<Element> elements = readElements(readSource(elementsPath), elementsPath);
     const QString registry = readSource(data.filePath(QStringLiteral("registry.reg")));
+    // The words marking knows beyond the ions; a data folder from before them has none.
+    const QString wordsPath = data.filePath(QStringLiteral("names.csv"));
+    const bool wordsListed = QFileInfo::exists(wordsPath);
+    const QByteArray words = wordsListed ? wordListing(readSource(wordsPath), wordsPath) : "";
 
     QMap<QString, QByteArray> files;
     files.insert(QStringLiteral("elementsA.txt"), dataFileBytes(codes(ions.cations)));
@@ -143,6 +149,8 @@ void generate(const QString& dataFolder, const QString& installFolder)
                  dataFileBytes(elementRecords(elements, lastOfFirstElementFile + 1, ElementCount)));
     files.insert(QStringLiteral("elements.tsv"), elementListing(elements));
     files.insert(QStringLiteral("registry.reg"), registryFileBytes(registry));
+    if (wordsListed)
+        files.insert(QStringLiteral("names.tsv"), words);
 
     const FormulaPainter painter;
     QMap<QString, QImage> pictures;
