@@ -361,7 +361,10 @@ SideMatch matchAnion(const MarkingFacts& facts, const Side& side, const IonFact&
     if (known && known->kind != KnownWord::Kind::Latin && known->kind != KnownWord::Kind::Trivial) {
         match.kind = SideMatch::Kind::Known;
         match.known = known;
-        match.typedWord = joined;
+        // "sulfuric acid": the word is "sulfuric".
+        match.typedWord = facts.words.word(joined)
+                              ? joined
+                              : side.words.first(side.words.size() - 1).join(QLatin1Char(' '));
         return match;
     }
     // "chlorine" for chloride: the element of a one-atom anion.
