@@ -50,9 +50,11 @@ QByteArray wordListing(const QString& text, const QString& fileName)
             const bool formulaWanted =
                 kind == QLatin1String("ion") || kind == QLatin1String("molecule");
             if (formulaWanted != !markup.isEmpty() || (formulaWanted && !parseMarkup(markup)))
-                row.refuse(formulaWanted ? QStringLiteral("a %1 needs a formula of element "
+                row.refuse(formulaWanted ? QStringLiteral("%1 needs a formula of element "
                                                           "symbols and counts")
-                                               .arg(kind)
+                                               .arg(kind == QLatin1String("ion")
+                                                        ? QStringLiteral("an ion")
+                                                        : QStringLiteral("a molecule"))
                                          : QStringLiteral("only an ion or a molecule has a "
                                                           "formula"));
             bool number = false;
