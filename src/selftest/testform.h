@@ -13,6 +13,8 @@ class QRadioButton;
 
 namespace ionora {
 
+class VerdictView;
+
 class PictureBox;
 
 // Form7, the test window: presents the compounds of the catalogue one at a time in
@@ -76,9 +78,10 @@ private:
 
     // Typed answers: none of these where the data cannot mark them.
     std::optional<marking::Marker> m_marker;
-    QLineEdit* m_answerBox = nullptr; // txtAnswer
-    QLabel* m_verdict = nullptr;      // lblVerdict
-    QLabel* m_score = nullptr;        // lblScore
+    QLineEdit* m_answerBox = nullptr;     // txtAnswer
+    QLabel* m_verdict = nullptr;          // lblVerdict
+    VerdictView* m_verdictView = nullptr; // the verdict's sign and cmdHow
+    QLabel* m_score = nullptr;            // lblScore
     // What the problem on screen asks for; either before the first problem is shown.
     marking::AnswerKind m_asked = marking::AnswerKind::Either;
     // One answer counts for each problem: the first one marked before its answer was

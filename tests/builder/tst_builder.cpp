@@ -1292,46 +1292,76 @@ void BuilderTest::typedAnswers()
     auto* nameBox = control<QLineEdit>(form, "txtName");
     formulaBox->setText(formula);
     nameBox->setText(name);
+    const Catalogue& tables = s.catalogue();
+    const QString cation = tables.CationCode[cationPosition];
+    const QString partner = tables.AnionCode[partnerPosition];
+    const auto marker = marking::Marker::fromInstallFolder(s.folder.path());
+    // Each verdict shown with its sign, and told a screen reader with the sign in words.
+    const auto right = [](const marking::Verdict& verdict) {
+        return verdict.outcome == marking::Verdict::Outcome::Right;
+    };
+    const auto shownOf = [&](const marking::Verdict& verdict) {
+        return (right(verdict) ? "✓ " : "✗ ") + verdict.text;
+    };
+    const auto spokenOf = [&](const marking::Verdict& verdict) {
+        return right(verdict) ? verdict.text : "Wrong: " + verdict.text;
+    };
+    if (enterIn == "txtFormula" && !formula.isEmpty()) {
+        // Enter in the formula box marks the formula alone and goes on to the name box,
+        // the compound not shown.
+        form->activateWindow();
+        formulaBox->setFocus();
+        QTest::keyClick(formulaBox, Qt::Key_Return);
+        const auto verdict = marker.mark(cation, partner, marking::AnswerKind::Formula, formula);
+        QCOMPARE(control<QLabel>(form, "lblVerdict")->text(), shownOf(verdict));
+        QVERIFY(!compoundShown(form));
+        QTRY_COMPARE(QApplication::focusWidget(), nameBox);
+        enterIn = "txtName";
+    }
     if (enterIn.isEmpty())
         press(form, "Command2");
     else
         QTest::keyClick(control(form, enterIn), Qt::Key_Return);
 
     // "Show Compound" did all it does without typed answers.
-    const Catalogue& tables = s.catalogue();
-    const QString cation = tables.CationCode[cationPosition];
-    const QString partner = tables.AnionCode[partnerPosition];
     QCOMPARE(tables.CompoundKey, cation + partner);
     QVERIFY(compoundShown(form));
     QCOMPARE(control<QLabel>(form, "Label1")->text(),
              tables.FindProductName(cation + partner).value_or(QString()));
 
     // Each answer typed is marked against the two chosen ions.
-    const auto marker = marking::Marker::fromInstallFolder(s.folder.path());
     QStringList verdicts;
+    QStringList spoken;
     if (!formula.isEmpty()) {
         const auto verdict = marker.mark(cation, partner, marking::AnswerKind::Formula, formula);
-        QCOMPARE(verdict.outcome == marking::Verdict::Outcome::Right, formulaRight);
-        verdicts << verdict.text;
+        QCOMPARE(right(verdict), formulaRight);
+        verdicts << shownOf(verdict);
+        spoken << spokenOf(verdict);
     }
     if (!name.isEmpty()) {
         const auto verdict = marker.mark(cation, partner, marking::AnswerKind::Name, name);
-        QCOMPARE(verdict.outcome == marking::Verdict::Outcome::Right, nameRight);
-        verdicts << verdict.text;
+        QCOMPARE(right(verdict), nameRight);
+        verdicts << shownOf(verdict);
+        spoken << spokenOf(verdict);
     }
     const QString shown = control<QLabel>(form, "lblVerdict")->text();
-    if (verdicts.size() == 1)
+    QString said;
+    if (verdicts.size() == 1) {
         QCOMPARE(shown, verdicts.first());
-    else
+        said = spoken.first();
+    } else {
         QCOMPARE(shown, "Formula: " + verdicts[0] + "\nName: " + verdicts[1]);
+        said = "Formula: " + spoken[0] + " Name: " + spoken[1];
+    }
     QVERIFY(!shown.isEmpty());
     // A screen reader is told the verdict first, then the compound.
     auto* notice = s.main()->QObject::findChild<QWidget*>("ionoraResult");
     QVERIFY(notice);
     // The verdict ends its own sentence, so only a blank follows it.
     QVERIFY(shown.endsWith(u'.'));
-    QCOMPARE(notice->accessibleName(), shown + " " + tables.texts.compound(cation + partner) +
-                                           ", " + control<QLabel>(form, "Label1")->text());
+    QCOMPARE(control<QLabel>(form, "lblVerdict")->accessibleName(), said);
+    QCOMPARE(notice->accessibleName(), said + " " + tables.texts.compound(cation + partner) + ", " +
+                                           control<QLabel>(form, "Label1")->text());
     // What was typed stays for another try.
     QCOMPARE(formulaBox->text(), formula);
     QCOMPARE(nameBox->text(), name);
@@ -1451,9 +1481,12 @@ void BuilderTest::verdictCleared()
         QTest::mouseClick(control(form, step), Qt::LeftButton);
     else
         press(form, step);
+    // Other ions take away the verdict and what was typed for the ones before.
     QCOMPARE(verdict->text(), cleared ? QString() : shown);
-    QCOMPARE(control<QLineEdit>(form, "txtFormula")->text(), QStringLiteral("LiCl"));
-    QCOMPARE(control<QLineEdit>(form, "txtName")->text(), QStringLiteral("lithium chlorite"));
+    QCOMPARE(control<QLineEdit>(form, "txtFormula")->text(),
+             cleared ? QString() : QStringLiteral("LiCl"));
+    QCOMPARE(control<QLineEdit>(form, "txtName")->text(),
+             cleared ? QString() : QStringLiteral("lithium chlorite"));
 }
 
 void BuilderTest::answerLength_data()
@@ -1489,7 +1522,9 @@ void BuilderTest::answerLength()
     field->paste();
     QCOMPARE(field->text().size(), cap);
     QTest::keyClick(field, Qt::Key_Return);
-    QVERIFY(compoundShown(form));
+    // Enter in the formula box marks the formula alone; in the name box it shows the
+    // compound as well.
+    QCOMPARE(compoundShown(form), box == "txtName");
     QVERIFY(!control<QLabel>(form, "lblVerdict")->text().isEmpty());
 }
 

@@ -117,6 +117,16 @@ public:
 
     QLineEdit* answerBox() { return control<QLineEdit>(QStringLiteral("txtAnswer")); }
     QString verdict() { return control<QLabel>(QStringLiteral("lblVerdict"))->text(); }
+    // A verdict as the window shows it, with its sign, and as a screen reader is told it.
+    static QString shown(const marking::Verdict& verdict)
+    {
+        return (verdict.outcome == marking::Verdict::Outcome::Right ? "✓ " : "✗ ") + verdict.text;
+    }
+    static QString spoken(const marking::Verdict& verdict)
+    {
+        return verdict.outcome == marking::Verdict::Outcome::Right ? verdict.text
+                                                                   : "Wrong: " + verdict.text;
+    }
     QString score() { return control<QLabel>(QStringLiteral("lblScore"))->text(); }
     void answer(const QString& text) { typeAndEnter(answerBox(), text); }
 
@@ -739,7 +749,7 @@ void TestTestWindow::typedAnswers()
 
     const marking::Verdict verdict = rig.marked(entry, kind, text);
     QCOMPARE(verdict.outcome == marking::Verdict::Outcome::Right, right);
-    QCOMPARE(rig.verdict(), verdict.text);
+    QCOMPARE(rig.verdict(), Rig::shown(verdict));
     QCOMPARE(rig.score(), scoreOf(right ? 1 : 0, 1));
     // A screen reader is told the verdict and the score first, then the compound.
     auto* notice = rig.main()->QObject::findChild<QWidget*>(QStringLiteral("ionoraResult"));
@@ -747,7 +757,7 @@ void TestTestWindow::typedAnswers()
     // The verdict ends its own sentence, so only a blank follows it.
     QVERIFY(verdict.text.endsWith(u'.'));
     QCOMPARE(notice->accessibleName(),
-             verdict.text + " " +
+             Rig::spoken(verdict) + " " +
                  QStringList({rig.score(), rig.formulaOf(entry), rig.nameOf(entry)})
                      .join(QStringLiteral(", ")));
     QCOMPARE(rig.answerBox()->text(), text);
@@ -763,7 +773,7 @@ void TestTestWindow::scoreOverSets()
     Rig rig;
     rig.openTest();
     const auto verdictOf = [&](int entry, AnswerKind kind, const QString& typed) {
-        return rig.marked(entry, kind, typed).text;
+        return Rig::shown(rig.marked(entry, kind, typed));
     };
     const auto verifyCleared = [&] {
         QVERIFY(rig.answerBox()->text().isEmpty());
@@ -785,7 +795,7 @@ void TestTestWindow::scoreOverSets()
     rig.answer(rig.nameOf(2));
     QCOMPARE(rig.verdict(),
              verdictOf(2, AnswerKind::Name, rig.nameOf(2)) + QLatin1Char(' ') + notCounted);
-    QVERIFY(rig.verdict().startsWith(QStringLiteral("Right")));
+    QVERIFY(rig.verdict().startsWith(QStringLiteral("✓ Right")));
     QCOMPARE(rig.score(), scoreOf(1, 2));
 
     // Entry 3: the answer shown first with nothing typed; an answer after it is marked
@@ -823,7 +833,7 @@ void TestTestWindow::scoreOverSets()
         QVERIFY(rig.holdsEntry(entry));
         QCOMPARE(rig.score(), scoreOf(entry - 1, entry - 1));
         rig.answer(rig.formulaOf(entry));
-        QVERIFY(rig.verdict().startsWith(QStringLiteral("Right")));
+        QVERIFY(rig.verdict().startsWith(QStringLiteral("✓ Right")));
         QCOMPARE(rig.score(), scoreOf(entry, entry));
     }
     QCOMPARE(rig.catcher.messages, (QStringList{setEnd, setEnd}));
@@ -879,7 +889,7 @@ void TestTestWindow::nothingTyped()
     rig.openTest();
     rig.next();
     rig.answer(rig.nameOf(2));
-    QVERIFY(rig.verdict().startsWith(QStringLiteral("Right")));
+    QVERIFY(rig.verdict().startsWith(QStringLiteral("✓ Right")));
     rig.next();
     for (int press = 1; press <= 2; ++press) {
         rig.answerBox()->setText(typed);

@@ -1,0 +1,83 @@
+#include "verdictview.h"
+
+#include "announcement.h"
+#include "geometry.h"
+
+#include <QLabel>
+#include <QPushButton>
+
+namespace ionora {
+
+namespace {
+
+const QString rightSign = QStringLiteral("\u2713 ");
+const QString wrongSign = QStringLiteral("\u2717 ");
+const QString wrongWords = QStringLiteral("Wrong: ");
+
+QString headed(const VerdictView::Part& part, const QString& text)
+{
+    return part.heading.isEmpty() ? text : part.heading + QStringLiteral(": ") + text;
+}
+
+} // namespace
+
+VerdictView::VerdictView(QLabel* label, QPushButton* how)
+    : QObject(label)
+    , m_label(label)
+    , m_how(how)
+{
+    m_how->hide();
+    connect(m_how, &QPushButton::clicked, this, &VerdictView::showSteps);
+}
+
+QString VerdictView::show(const QList<Part>& parts)
+{
+    m_parts = parts;
+    QStringList shown;
+    QStringList spoken;
+    int right = 0;
+    bool steps = false;
+    for (const Part& part : parts) {
+        shown << headed(part, (part.right ? rightSign : wrongSign) + part.text);
+        spoken << headed(part, part.right ? part.text : wrongWords + part.text);
+        right += part.right ? 1 : 0;
+        steps |= !part.right && !part.steps.isEmpty();
+    }
+    m_label->setText(shown.join(QLatin1Char('\n')));
+    const QString said = spoken.join(QLatin1Char(' '));
+    m_label->setAccessibleName(said);
+    if (right == parts.size())
+        setTextColour(m_label, rightColour());
+    else if (right == 0)
+        setTextColour(m_label, wrongColour());
+    else
+        setTextColour(m_label, Qt::black);
+    m_how->setVisible(steps);
+    return said;
+}
+
+void VerdictView::clear()
+{
+    m_parts.clear();
+    m_label->clear();
+    m_label->setAccessibleName(QString());
+    m_how->hide();
+}
+
+void VerdictView::showSteps()
+{
+    QStringList lines;
+    for (const Part& part : m_parts) {
+        if (part.right || part.steps.isEmpty())
+            continue;
+        lines << headed(part, part.steps.join(QLatin1Char(' ')));
+    }
+    if (lines.isEmpty())
+        return;
+    m_label->setText(lines.join(QLatin1Char('\n')));
+    m_label->setAccessibleName(lines.join(QLatin1Char(' ')));
+    setTextColour(m_label, Qt::black);
+    announce(m_how, lines.join(QLatin1Char(' ')));
+}
+
+} // namespace ionora
