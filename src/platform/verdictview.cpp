@@ -66,18 +66,20 @@ void VerdictView::clear()
 
 void VerdictView::showSteps()
 {
-    QStringList lines;
+    QStringList shown;
+    QStringList spoken;
     for (const Part& part : m_parts) {
         if (part.right || part.steps.isEmpty())
             continue;
-        lines << headed(part, part.steps.join(QLatin1Char(' ')));
+        shown << headed(part, part.steps.join(QLatin1Char('\n')));
+        spoken << headed(part, part.steps.join(QLatin1Char(' ')));
     }
-    if (lines.isEmpty())
+    if (shown.isEmpty())
         return;
-    m_label->setText(lines.join(QLatin1Char('\n')));
-    m_label->setAccessibleName(lines.join(QLatin1Char(' ')));
+    m_label->setText(shown.join(QLatin1Char('\n')));
+    m_label->setAccessibleName(spoken.join(QLatin1Char(' ')));
     setTextColour(m_label, Qt::black);
-    announce(m_how, lines.join(QLatin1Char(' ')));
+    announce(m_how, spoken.join(QLatin1Char(' ')));
 }
 
 } // namespace ionora

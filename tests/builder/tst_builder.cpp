@@ -3,6 +3,7 @@
 #include "marking/marker.h"
 #include "platform/appearance.h"
 #include "platform/picturebox.h"
+#include "platform/verdictview.h"
 #include "shell/childform.h"
 #include "shell/mainwindow.h"
 #include "shell/module1.h"
@@ -20,6 +21,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QScreen>
@@ -345,6 +347,8 @@ private slots:
     void verdictCleared();
     void answerLength_data();
     void answerLength();
+    void verdictSignsAndHow_data();
+    void verdictSignsAndHow();
 };
 
 void BuilderTest::cleanup()
@@ -1156,8 +1160,8 @@ void BuilderTest::directions()
 }
 
 // The boxes and verdict added where the data can mark typed answers.
-const QStringList answerControls{"txtFormulaLabel", "txtFormula", "txtNameLabel", "txtName",
-                                 "lblVerdict"};
+const QStringList answerControls{"txtFormulaLabel", "txtFormula", "txtNameLabel",
+                                 "txtName",         "lblVerdict", "cmdHow"};
 
 void BuilderTest::answerBoxes_data()
 {
@@ -1526,6 +1530,91 @@ void BuilderTest::answerLength()
     // compound as well.
     QCOMPARE(compoundShown(form), box == "txtName");
     QVERIFY(!control<QLabel>(form, "lblVerdict")->text().isEmpty());
+}
+
+// A verdict is told by its sign and its colour, each of enough contrast; beside one
+// that is not right, "How?" comes after the boxes and shows the steps; an edit takes
+// the verdict away.
+void BuilderTest::verdictSignsAndHow_data()
+{
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<QString>("right");
+    QTest::addColumn<QString>("wrong");
+    QTest::newRow("Form3 formula") << "Form3"
+                                   << "txtFormula"
+                                   << "LiF"
+                                   << "LiF2";
+    QTest::newRow("Form3 name") << "Form3"
+                                << "txtName"
+                                << "lithium fluoride"
+                                << "lithium fluorine";
+    QTest::newRow("Form2 formula") << "Form2"
+                                   << "txtFormula"
+                                   << "LiOH"
+                                   << "LiOH2";
+    QTest::newRow("Form2 name") << "Form2"
+                                << "txtName"
+                                << "lithium hydroxide"
+                                << "lithium oxide";
+}
+
+void BuilderTest::verdictSignsAndHow()
+{
+    QFETCH(QString, window);
+    QFETCH(QString, box);
+    QFETCH(QString, right);
+    QFETCH(QString, wrong);
+
+    Session s;
+    ChildForm* form = s.open(builder(window));
+    QVERIFY(form);
+    auto* verdict = control<QLabel>(form, "lblVerdict");
+    auto* how = control<QPushButton>(form, "cmdHow");
+    auto* field = control<QLineEdit>(form, box);
+    const QStringList designAndBoxes = test::tabOrder(form);
+    QVERIFY(!how->isVisible());
+    const QColor background = form->palette().color(QPalette::Window);
+    const auto colour = [&] {
+        return verdict->palette().color(QPalette::WindowText);
+    };
+
+    field->setText(right);
+    press(form, "Command2");
+    QVERIFY2(verdict->text().startsWith("✓ Right"), qPrintable(verdict->text()));
+    QCOMPARE(colour(), VerdictView::rightColour());
+    QVERIFY(test::contrastRatio(colour(), background) >= 4.5);
+    QVERIFY(!how->isVisible());
+
+    field->setText(wrong);
+    press(form, "Command2");
+    QVERIFY2(verdict->text().startsWith("✗ "), qPrintable(verdict->text()));
+    QVERIFY(verdict->accessibleName().startsWith("Wrong: "));
+    QCOMPARE(colour(), VerdictView::wrongColour());
+    QVERIFY(test::contrastRatio(colour(), background) >= 4.5);
+    QVERIFY(how->isVisible());
+    QCOMPARE(test::tabOrder(form), designAndBoxes + QStringList{"cmdHow"});
+
+    // The steps of this compound, from the marker, in the verdict's place and spoken.
+    const Catalogue& tables = s.catalogue();
+    const auto marker = marking::Marker::fromInstallFolder(s.folder.path());
+    const QStringList steps = marker.workedSteps(
+        tables.CompoundKey.left(2), tables.CompoundKey.mid(2),
+        box == "txtName" ? marking::AnswerKind::Name : marking::AnswerKind::Formula);
+    QVERIFY(steps.size() >= 3);
+    how->click();
+    QCOMPARE(verdict->text(), steps.join('\n'));
+    auto* notice = s.main()->QObject::findChild<QWidget*>("ionoraResult");
+    QVERIFY(notice);
+    QTRY_COMPARE(notice->accessibleName(), steps.join(' '));
+
+    // Typing in the box takes the verdict and the button away.
+    field->setFocus();
+    QTest::keyClick(field, Qt::Key_Backspace);
+    QVERIFY(verdict->text().isEmpty());
+    QVERIFY(!how->isVisible());
+    QCOMPARE(field->text(), wrong.chopped(1));
+    QVERIFY(s.catcher.messages.isEmpty());
 }
 
 QTEST_MAIN(BuilderTest)

@@ -23,6 +23,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSignalSpy>
 #include <QTest>
 #include <memory>
 
@@ -199,6 +200,9 @@ private slots:
     void nothingTyped_data();
     void nothingTyped();
     void answerLength();
+    void typingOnTheButtons_data();
+    void typingOnTheButtons();
+    void howAndEditInTheTestWindow();
 };
 
 void TestTestWindow::initTestCase()
@@ -921,6 +925,74 @@ void TestTestWindow::answerLength()
     QTest::keyClick(box, Qt::Key_Return);
     QVERIFY(!rig.verdict().isEmpty());
     QCOMPARE(rig.score(), scoreOf(0, 1));
+}
+
+// Letters typed while "Next Example" or "Show Compound" has the focus go into the
+// answer box, which takes the focus; Space and Enter still press the button.
+void TestTestWindow::typingOnTheButtons_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::newRow("Next Example") << "Command3";
+    QTest::newRow("Show Compound") << "Command2";
+}
+
+void TestTestWindow::typingOnTheButtons()
+{
+    QFETCH(QString, button);
+    Rig rig;
+    rig.openTest();
+    rig.next();
+    rig.form()->activateWindow();
+    auto* pressed = rig.control<QAbstractButton>(button);
+    pressed->setFocus();
+    QTRY_COMPARE(QApplication::focusWidget(), pressed);
+    QTest::keyClicks(pressed, "NaCl");
+    QCOMPARE(rig.answerBox()->text(), QStringLiteral("NaCl"));
+    QCOMPARE(QApplication::focusWidget(), rig.answerBox());
+    // Keys with Ctrl keep their meaning on the button: nothing is typed.
+    pressed->setFocus();
+    QTest::keyClick(pressed, Qt::Key_A, Qt::ControlModifier);
+    QCOMPARE(rig.answerBox()->text(), QStringLiteral("NaCl"));
+    QCOMPARE(QApplication::focusWidget(), pressed);
+    // Space presses the button.
+    QSignalSpy clicks(pressed, &QAbstractButton::clicked);
+    QTest::keyClick(pressed, Qt::Key_Space);
+    QCOMPARE(clicks.count(), 1);
+    QCOMPARE(QApplication::focusWidget(), pressed);
+}
+
+// Beside a verdict that is not right, "How?" shows the steps of the problem's compound;
+// an edit of the answer takes the verdict away, and a right answer has no "How?".
+void TestTestWindow::howAndEditInTheTestWindow()
+{
+    Rig rig;
+    rig.openTest();
+    rig.next();
+    auto* how = rig.control<QPushButton>(QStringLiteral("cmdHow"));
+    QVERIFY(!how->isVisible());
+    rig.answer(QStringLiteral("XyZ"));
+    QVERIFY(rig.verdict().startsWith(QStringLiteral("✗ ")));
+    QVERIFY(how->isVisible());
+    QVERIFY(tabOrder(rig.form()).endsWith(QStringLiteral("cmdHow")));
+    const auto ions =
+        marking::Marker::fromInstallFolder(rig.folder.path()).ionsOfCompound(rig.keyOf(2));
+    QVERIFY(ions);
+    const QStringList steps =
+        marking::Marker::fromInstallFolder(rig.folder.path())
+            .workedSteps(ions->first, ions->second, marking::AnswerKind::Name);
+    how->click();
+    QCOMPARE(rig.verdict(), steps.join(QLatin1Char('\n')));
+
+    rig.answerBox()->setFocus();
+    QTest::keyClick(rig.answerBox(), Qt::Key_Backspace);
+    QVERIFY(rig.verdict().isEmpty());
+    QVERIFY(!how->isVisible());
+
+    rig.answerBox()->clear();
+    rig.answer(rig.nameOf(2));
+    QVERIFY(rig.verdict().startsWith(QStringLiteral("✓ Right")));
+    QVERIFY(!how->isVisible());
+    QVERIFY(rig.catcher.messages.isEmpty());
 }
 
 QTEST_MAIN(TestTestWindow)
