@@ -48,7 +48,7 @@ QStringList formulaSteps(const CompoundFact& compound)
 
 // How a name is worked out: the cation's name with its numeral and why, the anion's
 // name and what its ending says, the name.
-QStringList nameSteps(const WordFacts& words, const CompoundFact& compound)
+QStringList nameSteps(const IonFacts& facts, const WordFacts& words, const CompoundFact& compound)
 {
     const IonFact& cation = *compound.cation;
     const IonFact& anion = *compound.anion;
@@ -78,11 +78,22 @@ QStringList nameSteps(const WordFacts& words, const CompoundFact& compound)
                 ? QStringLiteral("the ending -ide names an ion of one element")
                 : QStringLiteral("the ending -ide names the ion of one element, %1").arg(element);
     } else if (end == QLatin1String("ate") || end == QLatin1String("ite")) {
-        what = end == QLatin1String("ate")
-                   ? QStringLiteral("the ending -ate names an ion with oxygen; the ion with one "
-                                    "oxygen fewer ends in -ite")
-                   : QStringLiteral("the ending -ite names an ion with oxygen, one oxygen fewer "
-                                    "than the -ate ion");
+        // The ion of the same stem and the other ending, where the list has one.
+        const QString stem = anionWords.back().chopped(3);
+        const IonFact* sibling = nullptr;
+        for (const IonFact& other : facts.anions()) {
+            const QStringList words = nameWords(other.plainName);
+            if (&other != &anion && !words.isEmpty() && words.back().chopped(3) == stem &&
+                ending(words.back()) ==
+                    (end == QLatin1String("ate") ? QLatin1String("ite") : QLatin1String("ate")))
+                sibling = &other;
+        }
+        what = QStringLiteral("the ending -%1 names an ion with oxygen").arg(end);
+        if (sibling)
+            what += QStringLiteral(", one oxygen %1 than %2, %3")
+                        .arg(end == QLatin1String("ate") ? QStringLiteral("more")
+                                                         : QStringLiteral("fewer"),
+                             sibling->plainName, sibling->charged);
         if (oxidation > 0) {
             const QString element = words.elementName(centralAtom(anion));
             what +=
@@ -107,7 +118,8 @@ QStringList Marker::workedSteps(const QString& cationCode, const QString& anionC
     const std::optional<CompoundFact> compound = m_facts->compound(cationCode, anionCode);
     if (!compound)
         return {};
-    return kind == AnswerKind::Name ? nameSteps(*m_words, *compound) : formulaSteps(*compound);
+    return kind == AnswerKind::Name ? nameSteps(*m_facts, *m_words, *compound)
+                                    : formulaSteps(*compound);
 }
 
 } // namespace ionora::marking

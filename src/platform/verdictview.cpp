@@ -5,6 +5,7 @@
 
 #include <QLabel>
 #include <QPushButton>
+#include <algorithm>
 
 namespace ionora {
 
@@ -25,6 +26,7 @@ VerdictView::VerdictView(QLabel* label, QPushButton* how)
     : QObject(label)
     , m_label(label)
     , m_how(how)
+    , m_height(label->height())
 {
     m_how->hide();
     connect(m_how, &QPushButton::clicked, this, &VerdictView::showSteps);
@@ -44,6 +46,7 @@ QString VerdictView::show(const QList<Part>& parts)
         steps |= !part.right && !part.steps.isEmpty();
     }
     m_label->setText(shown.join(QLatin1Char('\n')));
+    fitText();
     const QString said = spoken.join(QLatin1Char(' '));
     m_label->setAccessibleName(said);
     if (right == parts.size())
@@ -61,7 +64,16 @@ void VerdictView::clear()
     m_parts.clear();
     m_label->clear();
     m_label->setAccessibleName(QString());
+    fitText();
     m_how->hide();
+}
+
+// The label as tall as its place, or as its text where the text needs more: the steps
+// are longer than a verdict.
+void VerdictView::fitText()
+{
+    m_label->resize(m_label->width(),
+                    std::max(m_height, m_label->heightForWidth(m_label->width())));
 }
 
 void VerdictView::showSteps()
@@ -77,6 +89,7 @@ void VerdictView::showSteps()
     if (shown.isEmpty())
         return;
     m_label->setText(shown.join(QLatin1Char('\n')));
+    fitText();
     m_label->setAccessibleName(spoken.join(QLatin1Char(' ')));
     setTextColour(m_label, Qt::black);
     announce(m_how, spoken.join(QLatin1Char(' ')));

@@ -41,10 +41,12 @@ public:
 
 private:
     void showSteps();
+    void fitText();
 
     QLabel* m_label;
     QPushButton* m_how;
     QList<Part> m_parts;
+    int m_height; // the label's own, in pixels
 };
 
 } // namespace ionora

@@ -1604,6 +1604,8 @@ void BuilderTest::verdictSignsAndHow()
     QVERIFY(steps.size() >= 3);
     how->click();
     QCOMPARE(verdict->text(), steps.join('\n'));
+    // Tall enough for all the steps, none cut off below.
+    QVERIFY(verdict->height() >= verdict->heightForWidth(verdict->width()));
     auto* notice = s.main()->QObject::findChild<QWidget*>("ionoraResult");
     QVERIFY(notice);
     QTRY_COMPARE(notice->accessibleName(), steps.join(' '));

@@ -966,8 +966,14 @@ void MarkerTest::workedSteps_data()
         << QStringList{"The cation is Na⁺, sodium: it has only one charge, so its name takes no "
                        "Roman numeral.",
                        "The anion is NO₂⁻, nitrite: the ending -ite names an ion with oxygen, one "
-                       "oxygen fewer than the -ate ion (nitrogen is +3 in it).",
+                       "oxygen fewer than nitrate, NO₃⁻ (nitrogen is +3 in it).",
                        "The name gives the cation, then the anion: sodium nitrite."};
+    QTest::newRow("lead(IV) acetate, name, no -ite ion of its stem")
+        << "33" << "62" << AnswerKind::Name
+        << QStringList{"The cation is Pb⁴⁺. Lead has more than one charge, so the name gives "
+                       "this one, +4, as a Roman numeral: lead(IV).",
+                       "The anion is C₂H₃O₂⁻, acetate: the ending -ate names an ion with oxygen.",
+                       "The name gives the cation, then the anion: lead(IV) acetate."};
 }
 
 void MarkerTest::workedSteps()
