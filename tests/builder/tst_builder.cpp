@@ -1541,22 +1541,19 @@ void BuilderTest::verdictSignsAndHow_data()
     QTest::addColumn<QString>("box");
     QTest::addColumn<QString>("right");
     QTest::addColumn<QString>("wrong");
-    QTest::newRow("Form3 formula") << "Form3"
-                                   << "txtFormula"
-                                   << "LiF"
-                                   << "LiF2";
-    QTest::newRow("Form3 name") << "Form3"
-                                << "txtName"
-                                << "lithium fluoride"
-                                << "lithium fluorine";
-    QTest::newRow("Form2 formula") << "Form2"
-                                   << "txtFormula"
-                                   << "LiOH"
-                                   << "LiOH2";
-    QTest::newRow("Form2 name") << "Form2"
-                                << "txtName"
-                                << "lithium hydroxide"
-                                << "lithium oxide";
+    QTest::addColumn<QStringList>("presses"); // before the answers are typed
+    const auto row = [](const char* name, const char* window, const char* box, const char* right,
+                        const char* wrong, const QStringList& presses) {
+        QTest::newRow(name) << QString(window) << QString(box) << QString(right) << QString(wrong)
+                            << presses;
+    };
+    row("Form3 formula", "Form3", "txtFormula", "LiF", "LiF2", {});
+    row("Form3 name", "Form3", "txtName", "lithium fluoride", "lithium fluorine", {});
+    row("Form2 formula", "Form2", "txtFormula", "LiOH", "LiOH2", {});
+    row("Form2 name", "Form2", "txtName", "lithium hydroxide", "lithium oxide", {});
+    // The longest steps in the narrowest place.
+    row("Form2 name, lead(IV) acetate", "Form2", "txtName", "lead(IV) acetate", "lead acetate",
+        {"Option3(4)", "Command1", "Option1(9)", "Option2(6)"});
 }
 
 void BuilderTest::verdictSignsAndHow()
@@ -1565,11 +1562,15 @@ void BuilderTest::verdictSignsAndHow()
     QFETCH(QString, box);
     QFETCH(QString, right);
     QFETCH(QString, wrong);
+    QFETCH(QStringList, presses);
 
     Session s;
     ChildForm* form = s.open(builder(window));
     QVERIFY(form);
+    for (const QString& name : presses)
+        press(form, name);
     auto* verdict = control<QLabel>(form, "lblVerdict");
+    const int ownHeight = verdict->height();
     auto* how = control<QPushButton>(form, "cmdHow");
     auto* field = control<QLineEdit>(form, box);
     const QStringList designAndBoxes = test::tabOrder(form);
@@ -1606,6 +1607,7 @@ void BuilderTest::verdictSignsAndHow()
     QCOMPARE(verdict->text(), steps.join('\n'));
     // Tall enough for all the steps, none cut off below.
     QVERIFY(verdict->height() >= verdict->heightForWidth(verdict->width()));
+    QCOMPARE(verdict->height(), std::max(ownHeight, verdict->heightForWidth(verdict->width())));
     auto* notice = s.main()->QObject::findChild<QWidget*>("ionoraResult");
     QVERIFY(notice);
     QTRY_COMPARE(notice->accessibleName(), steps.join(' '));
@@ -1615,6 +1617,7 @@ void BuilderTest::verdictSignsAndHow()
     QTest::keyClick(field, Qt::Key_Backspace);
     QVERIFY(verdict->text().isEmpty());
     QVERIFY(!how->isVisible());
+    QCOMPARE(verdict->height(), ownHeight);
     QCOMPARE(field->text(), wrong.chopped(1));
     QVERIFY(s.catcher.messages.isEmpty());
 }

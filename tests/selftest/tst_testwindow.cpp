@@ -980,13 +980,19 @@ void TestTestWindow::howAndEditInTheTestWindow()
     const QStringList steps =
         marking::Marker::fromInstallFolder(rig.folder.path())
             .workedSteps(ions->first, ions->second, marking::AnswerKind::Name);
+    auto* verdict = rig.control<QLabel>(QStringLiteral("lblVerdict"));
+    const int ownHeight = verdict->height();
     how->click();
     QCOMPARE(rig.verdict(), steps.join(QLatin1Char('\n')));
+    // The label holds every step, none cut off below, and is its own height again once
+    // the verdict goes.
+    QCOMPARE(verdict->height(), std::max(ownHeight, verdict->heightForWidth(verdict->width())));
 
     rig.answerBox()->setFocus();
     QTest::keyClick(rig.answerBox(), Qt::Key_Backspace);
     QVERIFY(rig.verdict().isEmpty());
     QVERIFY(!how->isVisible());
+    QCOMPARE(verdict->height(), ownHeight);
 
     rig.answerBox()->clear();
     rig.answer(rig.nameOf(2));
