@@ -16,8 +16,8 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPainter>
-#include <QScrollBar>
 #include <QScreen>
+#include <QScrollBar>
 #include <QTest>
 #include <QtMath>
 
@@ -134,6 +134,8 @@ private slots:
     void cellTextSmoothedAboveScaleOne();
     void maximizedWindowsScrollToAllTheyShow_data();
     void maximizedWindowsScrollToAllTheyShow();
+    void focusScrolledIntoView_data();
+    void focusScrolledIntoView();
 
 private:
     // Opens the scene's window in the program and returns its picture control.
@@ -353,15 +355,23 @@ void ScreenScaleTest::maximizedWindowsScrollToAllTheyShow_data()
     QTest::addColumn<QString>("option"); // chosen, and then
     QTest::addColumn<QString>("button"); // pressed, once the window is open
     QTest::newRow("welcome screen") << QString() << "frmWelcome" << QString() << QString();
-    QTest::newRow("help screen") << "mnuHelp" << "frmhelp" << QString() << QString();
-    QTest::newRow("introduction") << "xform8" << "Form8" << QString() << QString();
-    QTest::newRow("cation-anion builder") << "xform3" << "Form3" << QString() << QString();
+    QTest::newRow("help screen") << "mnuHelp"
+                                 << "frmhelp" << QString() << QString();
+    QTest::newRow("introduction") << "xform8"
+                                  << "Form8" << QString() << QString();
+    QTest::newRow("cation-anion builder") << "xform3"
+                                          << "Form3" << QString() << QString();
     // Group C's ten cations make the cation list taller than at opening.
-    QTest::newRow("cation-anion builder, group C listed")
-        << "xform3" << "Form3" << "Option3(4)" << "Command15";
-    QTest::newRow("cation-radical builder") << "xform2" << "Form2" << QString() << QString();
-    QTest::newRow("test window") << "xform7" << "Form7" << QString() << QString();
-    QTest::newRow("periodic table") << "mnuStart" << "Form1" << QString() << QString();
+    QTest::newRow("cation-anion builder, group C listed") << "xform3"
+                                                          << "Form3"
+                                                          << "Option3(4)"
+                                                          << "Command15";
+    QTest::newRow("cation-radical builder") << "xform2"
+                                            << "Form2" << QString() << QString();
+    QTest::newRow("test window") << "xform7"
+                                 << "Form7" << QString() << QString();
+    QTest::newRow("periodic table") << "mnuStart"
+                                    << "Form1" << QString() << QString();
 }
 
 // A maximized window that holds more than the main window's work area (the introduction
@@ -419,6 +429,68 @@ void ScreenScaleTest::maximizedWindowsScrollToAllTheyShow()
     area->horizontalScrollBar()->setValue(area->horizontalScrollBar()->minimum());
     area->verticalScrollBar()->setValue(area->verticalScrollBar()->minimum());
     QVERIFY2(inSight(content.topLeft()), qPrintable(describe()));
+}
+
+void ScreenScaleTest::focusScrolledIntoView_data()
+{
+    QTest::addColumn<QString>("opener");
+    QTest::addColumn<QString>("formName");
+    QTest::addColumn<QStringList>("controls"); // given the focus in turn
+    QTest::newRow("cation-anion builder")
+        << "xform3"
+        << "Form3" << QStringList{"txtFormula", "txtName", "Command2", "txtFormula"};
+    QTest::newRow("cation-radical builder")
+        << "xform2"
+        << "Form2" << QStringList{"txtName", "Command2", "txtFormula"};
+    QTest::newRow("test window") << "xform7"
+                                 << "Form7" << QStringList{"txtAnswer", "Command3"};
+}
+
+// In a main window smaller than a window's content, as at 200 % on a 1920 x 1080 screen:
+// the window opens scrolled to its top-left corner, and each control that receives the
+// focus is scrolled into view, its left edge first where it is wider than the view.
+void ScreenScaleTest::focusScrolledIntoView()
+{
+    QFETCH(QString, opener);
+    QFETCH(QString, formName);
+    QFETCH(QStringList, controls);
+    StartedProgram program;
+    QVERIFY(program.started());
+    MainWindow* main = program.main();
+    QMdiArea* area = main->mdiArea();
+    main->resize(360, 260);
+    // The welcome screen scrolled away first, so that opening has something to undo.
+    QCoreApplication::processEvents();
+    area->horizontalScrollBar()->setValue(area->horizontalScrollBar()->maximum());
+    area->verticalScrollBar()->setValue(area->verticalScrollBar()->maximum());
+    QVERIFY(area->horizontalScrollBar()->value() > 0);
+    QVERIFY(program.choose(opener));
+    ChildForm* form = program.form(formName);
+    QVERIFY(form);
+    QTRY_COMPARE(area->horizontalScrollBar()->value(), area->horizontalScrollBar()->minimum());
+    QTRY_COMPARE(area->verticalScrollBar()->value(), area->verticalScrollBar()->minimum());
+    QVERIFY(area->horizontalScrollBar()->maximum() > 0);
+
+    QWidget* view = area->viewport();
+    for (const QString& name : controls) {
+        QWidget* widget = control(form, name);
+        widget->setFocus(Qt::TabFocusReason);
+        QTRY_COMPARE(QApplication::focusWidget(), widget);
+        const QRect place(widget->mapTo(view, QPoint(0, 0)), widget->size());
+        const QString where = QStringLiteral("%1 at %2,%3 %4x%5 in %6x%7")
+                                  .arg(name)
+                                  .arg(place.x())
+                                  .arg(place.y())
+                                  .arg(place.width())
+                                  .arg(place.height())
+                                  .arg(view->width())
+                                  .arg(view->height());
+        QVERIFY2(view->rect().contains(place.topLeft()), qPrintable(where));
+        if (place.width() <= view->width())
+            QVERIFY2(view->rect().contains(place.topRight()), qPrintable(where));
+        if (place.height() <= view->height())
+            QVERIFY2(view->rect().contains(place.bottomLeft()), qPrintable(where));
+    }
 }
 
 QTEST_MAIN(ScreenScaleTest)

@@ -1,0 +1,59 @@
+#include "scrollintoview.h"
+
+#include <QApplication>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QScrollBar>
+#include <QTimer>
+#include <QVariant>
+#include <algorithm>
+
+namespace ionora {
+
+namespace {
+
+// How far to scroll so that the span [from, to) is in [0, size): its start first.
+int shiftToShow(int from, int to, int size)
+{
+    if (to > size && from > 0)
+        return std::min(to - size, from);
+    return from < 0 ? from : 0;
+}
+
+void scrollToShow(QMdiArea* area, QWidget* widget)
+{
+    QWidget* view = area->viewport();
+    const QRect place(widget->mapTo(view, QPoint(0, 0)), widget->size());
+    const int dx = shiftToShow(place.left(), place.right() + 1, view->width());
+    const int dy = shiftToShow(place.top(), place.bottom() + 1, view->height());
+    if (dx != 0)
+        area->horizontalScrollBar()->setValue(area->horizontalScrollBar()->value() + dx);
+    if (dy != 0)
+        area->verticalScrollBar()->setValue(area->verticalScrollBar()->value() + dy);
+}
+
+} // namespace
+
+void keepFocusInView(QMdiArea* area)
+{
+    QObject::connect(qApp, &QApplication::focusChanged, area, [area](QWidget*, QWidget* now) {
+        if (now && area->viewport()->isAncestorOf(now) && !qobject_cast<QMdiSubWindow*>(now))
+            scrollToShow(area, now);
+    });
+    // A window seen for the first time starts at its top-left corner.
+    QObject::connect(area, &QMdiArea::subWindowActivated, area, [area](QMdiSubWindow* window) {
+        static const char* const seen = "ionoraScrolledToTopLeft";
+        if (!window || window->property(seen).toBool())
+            return;
+        window->setProperty(seen, true);
+        // Once the window has its place and size, which the area lays out after this.
+        QTimer::singleShot(0, window, [area, window] {
+            area->horizontalScrollBar()->setValue(area->horizontalScrollBar()->minimum());
+            area->verticalScrollBar()->setValue(area->verticalScrollBar()->minimum());
+            if (QWidget* focus = QApplication::focusWidget(); focus && window->isAncestorOf(focus))
+                scrollToShow(area, focus);
+        });
+    });
+}
+
+} // namespace ionora
