@@ -514,16 +514,24 @@ Verdict judgeReading(const MarkingFacts& facts, const NameReading& reading,
     if (reading.cation.kind == SideMatch::Kind::Prefixed ||
         reading.anion.kind == SideMatch::Kind::Prefixed)
         return verdictOf(Rule::GreekPrefix, {}, answer);
-    for (const SideMatch* side : {&reading.cation, &reading.anion}) {
+    // What one side names instead of an ion of the list.
+    const auto special = [&](const SideMatch* side) -> std::optional<Verdict> {
         if (side->kind == SideMatch::Kind::Molecular)
             return verdictOf(Rule::MolecularName, {side->ion->charged, side->ion->plainName},
+                             answer);
+        if (side->kind == SideMatch::Kind::Element && side->ion != &anion)
+            return verdictOf(Rule::OtherIon,
+                             {side->typedWord,
+                              QStringLiteral("the element of %1, %2")
+                                  .arg(side->ion->plainName, side->ion->charged),
+                              anion.plainName, anion.charged},
                              answer);
         if (side->kind == SideMatch::Kind::Element)
             return verdictOf(Rule::ElementForIon,
                              {sentence(side->typedWord), side->ion->plainName, side->ion->charged},
                              answer);
         if (side->kind != SideMatch::Kind::Known)
-            continue;
+            return std::nullopt;
         const KnownWord& known = *side->known;
         const QString word = sentence(side->typedWord);
         switch (known.kind) {
@@ -557,7 +565,10 @@ Verdict judgeReading(const MarkingFacts& facts, const NameReading& reading,
         case KnownWord::Kind::Cut:
             return verdictOf(Rule::CutWord, {side->typedWord, known.means}, answer);
         }
-    }
+        return std::nullopt;
+    };
+    if (std::optional<Verdict> verdict = special(&reading.cation))
+        return *verdict;
     if (nameWords(reading.cation.metal) != nameWords(cation.plainName)) {
         const IonFact* other = reading.cation.ion;
         const QString typed = reading.cation.kind == SideMatch::Kind::Classical
@@ -567,6 +578,8 @@ Verdict judgeReading(const MarkingFacts& facts, const NameReading& reading,
         return verdictOf(Rule::OtherIon, {sentence(typed), what, cation.name, cation.charged},
                          answer);
     }
+    if (std::optional<Verdict> verdict = special(&reading.anion))
+        return *verdict;
     if (reading.anion.kind == SideMatch::Kind::Ending) {
         const QString other = reading.anion.ion     ? reading.anion.ion->charged
                               : reading.anion.known ? reading.anion.known->formula

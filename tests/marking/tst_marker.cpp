@@ -624,6 +624,10 @@ void MarkerTest::teachersMarks_data()
         "its ion is oxide, O²⁻");
     row("nitrogen for nitride", "15", "55", n, "calcium nitrogen", "element-for-ion",
         "its ion is nitride, N³⁻");
+    row("the element of another anion", "12", "53", n, "sodium chlorine", "other-ion",
+        "chlorine is the element of chloride, Cl⁻, but this compound has oxide, O²⁻");
+    row("another cation before an element", "24", "54", n, "magnesium chlorine", "other-ion",
+        "Magnesium is Mg, but this compound has iron(II), Fe²⁺");
     row("perchlorate", "12", "52", n, "sodium perchlorate", "other-ion",
         "perchlorate is ClO₄⁻, but this compound has chloride, Cl⁻");
     row("hypochlorite", "12", "52", n, "sodium hypochlorite", "other-ion", "hypochlorite is ClO⁻");
@@ -969,7 +973,8 @@ void MarkerTest::workedSteps_data()
                        "oxygen fewer than nitrate, NO₃⁻ (nitrogen is +3 in it).",
                        "The name gives the cation, then the anion: sodium nitrite."};
     QTest::newRow("lead(IV) acetate, name, no -ite ion of its stem")
-        << "33" << "62" << AnswerKind::Name
+        << "33"
+        << "62" << AnswerKind::Name
         << QStringList{"The cation is Pb⁴⁺. Lead has more than one charge, so the name gives "
                        "this one, +4, as a Roman numeral: lead(IV).",
                        "The anion is C₂H₃O₂⁻, acetate: the ending -ate names an ion with oxygen.",
