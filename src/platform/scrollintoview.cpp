@@ -20,16 +20,25 @@ int shiftToShow(int from, int to, int size)
     return from < 0 ? from : 0;
 }
 
-void scrollToShow(QMdiArea* area, QWidget* widget)
+void scrollToShow(QMdiArea* area, QRect place)
 {
     QWidget* view = area->viewport();
-    const QRect place(widget->mapTo(view, QPoint(0, 0)), widget->size());
     const int dx = shiftToShow(place.left(), place.right() + 1, view->width());
     const int dy = shiftToShow(place.top(), place.bottom() + 1, view->height());
     if (dx != 0)
         area->horizontalScrollBar()->setValue(area->horizontalScrollBar()->value() + dx);
     if (dy != 0)
         area->verticalScrollBar()->setValue(area->verticalScrollBar()->value() + dy);
+}
+
+QRect placeIn(QWidget* view, QWidget* widget)
+{
+    return QRect(widget->mapTo(view, QPoint(0, 0)), widget->size());
+}
+
+void scrollToShow(QMdiArea* area, QWidget* widget)
+{
+    scrollToShow(area, placeIn(area->viewport(), widget));
 }
 
 } // namespace
@@ -54,6 +63,23 @@ void keepFocusInView(QMdiArea* area)
                 scrollToShow(area, focus);
         });
     });
+}
+
+void bringIntoView(QWidget* widget, QWidget* alsoShown)
+{
+    QMdiArea* area = nullptr;
+    for (QWidget* up = widget->parentWidget(); up && !area; up = up->parentWidget())
+        area = qobject_cast<QMdiArea*>(up);
+    if (!area || !area->viewport()->isAncestorOf(widget))
+        return;
+    QRect place = placeIn(area->viewport(), widget);
+    if (alsoShown && area->viewport()->isAncestorOf(alsoShown)) {
+        const QRect both = place | placeIn(area->viewport(), alsoShown);
+        if (both.width() <= area->viewport()->width() &&
+            both.height() <= area->viewport()->height())
+            place = both;
+    }
+    scrollToShow(area, place);
 }
 
 } // namespace ionora

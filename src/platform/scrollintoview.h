@@ -1,6 +1,7 @@
 #pragma once
 
 class QMdiArea;
+class QWidget;
 
 namespace ionora {
 
@@ -11,5 +12,9 @@ namespace ionora {
 // area's connection to the application: whoever destroys the area disconnects it first
 // (disconnect(qApp, nullptr, area, nullptr)), since focus moves while windows close.
 void keepFocusInView(QMdiArea* area);
+
+// Scrolls the area that holds the widget's window so that the widget is in view, and
+// with it the other where both fit (a verdict below the box it is about).
+void bringIntoView(QWidget* widget, QWidget* alsoShown = nullptr);
 
 } // namespace ionora

@@ -2,7 +2,9 @@
 
 #include "announcement.h"
 #include "geometry.h"
+#include "scrollintoview.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QPushButton>
 #include <algorithm>
@@ -47,6 +49,7 @@ QString VerdictView::show(const QList<Part>& parts)
     }
     m_label->setText(shown.join(QLatin1Char('\n')));
     fitText();
+    bringIntoView(m_label, QApplication::focusWidget());
     const QString said = spoken.join(QLatin1Char(' '));
     m_label->setAccessibleName(said);
     if (right == parts.size())
@@ -90,6 +93,7 @@ void VerdictView::showSteps()
         return;
     m_label->setText(shown.join(QLatin1Char('\n')));
     fitText();
+    bringIntoView(m_label, m_how);
     m_label->setAccessibleName(spoken.join(QLatin1Char(' ')));
     setTextColour(m_label, Qt::black);
     announce(m_how, spoken.join(QLatin1Char(' ')));

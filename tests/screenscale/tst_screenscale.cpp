@@ -13,6 +13,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPainter>
@@ -436,14 +437,16 @@ void ScreenScaleTest::focusScrolledIntoView_data()
     QTest::addColumn<QString>("opener");
     QTest::addColumn<QString>("formName");
     QTest::addColumn<QStringList>("controls"); // given the focus in turn
-    QTest::newRow("cation-anion builder")
-        << "xform3"
-        << "Form3" << QStringList{"txtFormula", "txtName", "Command2", "txtFormula"};
-    QTest::newRow("cation-radical builder")
-        << "xform2"
-        << "Form2" << QStringList{"txtName", "Command2", "txtFormula"};
-    QTest::newRow("test window") << "xform7"
-                                 << "Form7" << QStringList{"txtAnswer", "Command3"};
+    QTest::addColumn<QString>("answerBox");    // an answer typed into it and Enter pressed
+    const auto row = [](const char* name, const char* opener, const char* form,
+                        const QStringList& controls, const char* box) {
+        QTest::newRow(name) << QString(opener) << QString(form) << controls << QString(box);
+    };
+    row("cation-anion builder", "xform3", "Form3",
+        {"txtFormula", "txtName", "Command2", "txtFormula"}, "txtName");
+    row("cation-radical builder", "xform2", "Form2", {"txtName", "Command2", "txtFormula"},
+        "txtName");
+    row("test window", "xform7", "Form7", {"txtAnswer", "Command3"}, "txtAnswer");
 }
 
 // In a main window smaller than a window's content, as at 200 % on a 1920 x 1080 screen:
@@ -454,6 +457,7 @@ void ScreenScaleTest::focusScrolledIntoView()
     QFETCH(QString, opener);
     QFETCH(QString, formName);
     QFETCH(QStringList, controls);
+    QFETCH(QString, answerBox);
     StartedProgram program;
     QVERIFY(program.started());
     MainWindow* main = program.main();
@@ -491,6 +495,15 @@ void ScreenScaleTest::focusScrolledIntoView()
         if (place.height() <= view->height())
             QVERIFY2(view->rect().contains(place.bottomLeft()), qPrintable(where));
     }
+    // A verdict is brought into view with the box it is about.
+    auto* box = control<QLineEdit>(form, answerBox);
+    box->setFocus(Qt::TabFocusReason);
+    QTest::keyClicks(box, "x");
+    QTest::keyClick(box, Qt::Key_Return);
+    QWidget* verdict = control(form, "lblVerdict");
+    QVERIFY(!control<QLabel>(form, "lblVerdict")->text().isEmpty());
+    QVERIFY(view->rect().contains(verdict->mapTo(view, QPoint(0, 0))));
+    QVERIFY(view->rect().contains(box->mapTo(view, QPoint(0, 0))));
 }
 
 QTEST_MAIN(ScreenScaleTest)
