@@ -65,12 +65,28 @@ void keepFocusInView(QMdiArea* area)
     });
 }
 
+static QMdiArea* areaOf(QWidget* widget)
+{
+    for (QWidget* up = widget->parentWidget(); up; up = up->parentWidget()) {
+        if (auto* area = qobject_cast<QMdiArea*>(up))
+            return area->viewport()->isAncestorOf(widget) ? area : nullptr;
+    }
+    return nullptr;
+}
+
+int visibleWidth(QWidget* widget)
+{
+    QMdiArea* area = areaOf(widget);
+    if (!area)
+        return 0;
+    const int left = widget->mapTo(area->viewport(), QPoint(0, 0)).x();
+    return left < 0 ? 0 : area->viewport()->width() - left;
+}
+
 void bringIntoView(QWidget* widget, QWidget* alsoShown)
 {
-    QMdiArea* area = nullptr;
-    for (QWidget* up = widget->parentWidget(); up && !area; up = up->parentWidget())
-        area = qobject_cast<QMdiArea*>(up);
-    if (!area || !area->viewport()->isAncestorOf(widget))
+    QMdiArea* area = areaOf(widget);
+    if (!area)
         return;
     QRect place = placeIn(area->viewport(), widget);
     if (alsoShown && area->viewport()->isAncestorOf(alsoShown)) {

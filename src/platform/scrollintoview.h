@@ -17,4 +17,8 @@ void keepFocusInView(QMdiArea* area);
 // with it the other where both fit (a verdict below the box it is about).
 void bringIntoView(QWidget* widget, QWidget* alsoShown = nullptr);
 
+// How much of the widget's width, from its left edge, the area that holds its window
+// shows; 0 where its left edge is out of view or no such area holds it.
+int visibleWidth(QWidget* widget);
+
 } // namespace ionora

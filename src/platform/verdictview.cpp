@@ -28,7 +28,7 @@ VerdictView::VerdictView(QLabel* label, QPushButton* how)
     : QObject(label)
     , m_label(label)
     , m_how(how)
-    , m_height(label->height())
+    , m_size(label->size())
 {
     m_how->hide();
     connect(m_how, &QPushButton::clicked, this, &VerdictView::showSteps);
@@ -48,8 +48,8 @@ QString VerdictView::show(const QList<Part>& parts)
         steps |= !part.right && !part.steps.isEmpty();
     }
     m_label->setText(shown.join(QLatin1Char('\n')));
-    fitText();
     bringIntoView(m_label, QApplication::focusWidget());
+    fitText();
     const QString said = spoken.join(QLatin1Char(' '));
     m_label->setAccessibleName(said);
     if (right == parts.size())
@@ -71,12 +71,18 @@ void VerdictView::clear()
     m_how->hide();
 }
 
-// The label as tall as its place, or as its text where the text needs more: the steps
-// are longer than a verdict.
+// The label as wide as its place, or as what of it is in view where the window is
+// scrolled (a large scale), so that the text wraps where it is seen; as tall as its
+// place, or as its text where the text needs more: the steps are longer than a verdict.
 void VerdictView::fitText()
 {
-    m_label->resize(m_label->width(),
-                    std::max(m_height, m_label->heightForWidth(m_label->width())));
+    int width = m_size.width();
+    if (!m_label->text().isEmpty()) {
+        const int seen = visibleWidth(m_label);
+        if (seen > 0)
+            width = std::clamp(seen, m_size.width() / 2, m_size.width());
+    }
+    m_label->resize(width, std::max(m_size.height(), m_label->heightForWidth(width)));
 }
 
 void VerdictView::showSteps()
@@ -92,8 +98,8 @@ void VerdictView::showSteps()
     if (shown.isEmpty())
         return;
     m_label->setText(shown.join(QLatin1Char('\n')));
-    fitText();
     bringIntoView(m_label, m_how);
+    fitText();
     m_label->setAccessibleName(spoken.join(QLatin1Char(' ')));
     setTextColour(m_label, Qt::black);
     announce(m_how, spoken.join(QLatin1Char(' ')));

@@ -3,6 +3,7 @@
 #include <QColor>
 #include <QList>
 #include <QObject>
+#include <QSize>
 #include <QString>
 #include <QStringList>
 
@@ -46,7 +47,7 @@ private:
     QLabel* m_label;
     QPushButton* m_how;
     QList<Part> m_parts;
-    int m_height; // the label's own, in pixels
+    QSize m_size; // the label's own, in pixels
 };
 
 } // namespace ionora

@@ -503,6 +503,8 @@ void ScreenScaleTest::focusScrolledIntoView()
     QWidget* verdict = control(form, "lblVerdict");
     QVERIFY(!control<QLabel>(form, "lblVerdict")->text().isEmpty());
     QVERIFY(view->rect().contains(verdict->mapTo(view, QPoint(0, 0))));
+    // It wraps inside what is seen of it.
+    QVERIFY(view->rect().contains(verdict->mapTo(view, QPoint(verdict->width() - 1, 0))));
     QVERIFY(view->rect().contains(box->mapTo(view, QPoint(0, 0))));
 }
 
