@@ -50,6 +50,7 @@ QString VerdictView::show(const QList<Part>& parts)
     m_label->setText(shown.join(QLatin1Char('\n')));
     bringIntoView(m_label, QApplication::focusWidget());
     fitText();
+    bringIntoView(m_label, QApplication::focusWidget());
     const QString said = spoken.join(QLatin1Char(' '));
     m_label->setAccessibleName(said);
     if (right == parts.size())
@@ -100,6 +101,7 @@ void VerdictView::showSteps()
     m_label->setText(shown.join(QLatin1Char('\n')));
     bringIntoView(m_label, m_how);
     fitText();
+    bringIntoView(m_label, m_how);
     m_label->setAccessibleName(spoken.join(QLatin1Char(' ')));
     setTextColour(m_label, Qt::black);
     announce(m_how, spoken.join(QLatin1Char(' ')));
