@@ -1,6 +1,7 @@
 #include "installfolder.h"
 #include "marking/formulaparser.h"
 #include "marking/marker.h"
+#include "marking/nameparser.h"
 #include "markingcases.h"
 
 #include <QDir>
@@ -148,6 +149,8 @@ private slots:
     void workedSteps();
     void readingsOfAnAnswerAreBounded_data();
     void readingsOfAnAnswerAreBounded();
+    void spellingDistance_data();
+    void spellingDistance();
     void wordsBeyondTheIonsAreData();
 };
 
@@ -728,6 +731,13 @@ void MarkerTest::teachersMarks_data()
     row("capital L", "18", "52", f, "NH4CL", "letter-case", "a second letter is small.");
     row("the cation alone", "18", "52", f, "NH4", "half-formula", "This is only ammonium, NH₄⁺");
     row("nothing of chemistry", "12", "52", f, "hello", "not-a-formula", "This is not a formula");
+    row("nothing of chemistry with a plus", "12", "52", f, "hello+", "not-a-formula",
+        "This is not a formula");
+    row("charges in lower case", "12", "52", f, "na+cl-", "charges-shown", "shows no charges");
+    row("a superscript one", "12", "52", f, "NaCl¹", "charges-shown", "shows no charges");
+    row("a superscript two for the count", "15", "52", f, "CaCl²", "charges-shown",
+        "shows no charges");
+    row("a superscript three", "17", "52", f, "AlCl³", "charges-shown", "shows no charges");
 }
 
 void MarkerTest::teachersMarks()
@@ -999,6 +1009,9 @@ void MarkerTest::readingsOfAnAnswerAreBounded_data()
     QTest::newRow("CO twenty times") << QString("CO").repeated(20) << true;
     QTest::newRow("co twenty times and x") << QString("co").repeated(20) + "x" << false;
     QTest::newRow("co a hundred times") << QString("co").repeated(100) << true;
+    // Without the places known to lead nowhere, each "co" read two ways would be tried
+    // 2⁶⁰ times over before the verdict.
+    QTest::newRow("co sixty times and x") << QString("co").repeated(60) + "x" << false;
 }
 
 void MarkerTest::readingsOfAnAnswerAreBounded()
@@ -1038,6 +1051,44 @@ void MarkerTest::wordsBeyondTheIonsAreData()
     QCOMPARE(perchlorate(without), QString("name-parts"));
     QCOMPARE(without.mark("12", "52", AnswerKind::Name, u"sodium chloride").outcome,
              Outcome::Right);
+}
+
+// Slips of the pen between a typed word and the one meant: letters added, dropped,
+// changed, and two side by side swapped, each one.
+void MarkerTest::spellingDistance_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("meant");
+    QTest::addColumn<int>("slips");
+    QTest::newRow("the same") << "sodium"
+                              << "sodium" << 0;
+    QTest::newRow("a letter dropped") << "sodim"
+                                      << "sodium" << 1;
+    QTest::newRow("a letter added") << "xchloride"
+                                    << "chloride" << 1;
+    QTest::newRow("a letter changed") << "tan"
+                                      << "tin" << 1;
+    QTest::newRow("neighbours swapped") << "sodiun"
+                                        << "sodium" << 1;
+    QTest::newRow("two apart swapped") << "sudiom"
+                                       << "sodium" << 2;
+    QTest::newRow("a swap and a change") << "osdiun"
+                                         << "sodium" << 2;
+    QTest::newRow("all typed, nothing meant") << "abc"
+                                              << "" << 3;
+    QTest::newRow("nothing typed") << ""
+                                   << "abc" << 3;
+    QTest::newRow("a longer word") << "pottasium"
+                                   << "potassium" << 2;
+}
+
+void MarkerTest::spellingDistance()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, meant);
+    QFETCH(int, slips);
+    QCOMPARE(ionora::marking::spellingDistance(typed, meant), slips);
+    QCOMPARE(ionora::marking::spellingDistance(meant, typed), slips);
 }
 
 QTEST_GUILESS_MAIN(MarkerTest)
