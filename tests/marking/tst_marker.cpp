@@ -735,6 +735,9 @@ void MarkerTest::teachersMarks_data()
         "This is not a formula");
     row("charges in lower case", "12", "52", f, "na+cl-", "charges-shown", "shows no charges");
     row("a superscript one", "12", "52", f, "NaCl¹", "charges-shown", "shows no charges");
+    row("water after words", "27", "63", f, "hello·5H2O", "not-a-formula", "This is not a formula");
+    row("a bracket closing nothing, in lower case", "12", "52", f, "nacl)", "not-a-formula",
+        "This is not a formula");
     row("a superscript two for the count", "15", "52", f, "CaCl²", "charges-shown",
         "shows no charges");
     row("a superscript three", "17", "52", f, "AlCl³", "charges-shown", "shows no charges");
