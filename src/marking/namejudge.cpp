@@ -282,16 +282,16 @@ SideMatch matchCation(const MarkingFacts& facts, const Side& side, const IonFact
 // The value of a numeral typed as digits or as a charge number: "3", "3+", "+3".
 struct DigitNumeral {
     int value = 0;
-    bool charge = false; // with its sign: an IUPAC charge number
+    bool charge = false; // the sign after it: an IUPAC charge number, "2+"
 };
 std::optional<DigitNumeral> digitNumeral(const QString& numeral)
 {
-    static const QRegularExpression digits(QStringLiteral("^(\\+?)([1-9])(\\+?)$"));
+    // "+2" is an oxidation number in digits, not a charge number.
+    static const QRegularExpression digits(QStringLiteral("^\\+?([1-9])(\\+?)$"));
     const QRegularExpressionMatch m = digits.match(numeral);
-    if (!m.hasMatch() || (!m.captured(1).isEmpty() && !m.captured(3).isEmpty()))
+    if (!m.hasMatch() || (numeral.startsWith(QLatin1Char('+')) && !m.captured(2).isEmpty()))
         return std::nullopt;
-    return DigitNumeral{m.captured(2).toInt(),
-                        !m.captured(1).isEmpty() || !m.captured(3).isEmpty()};
+    return DigitNumeral{m.captured(1).toInt(), !m.captured(2).isEmpty()};
 }
 
 int numeralOrDigits(const QString& numeral)
@@ -469,6 +469,13 @@ Verdict judgeNumeral(const MarkingFacts& facts, const NameReading& reading,
         return verdictOf(Rule::OtherAnionName, {sentence(reading.anion.typedWord),
                                                 compound.anion->plainName, compound.name});
     if (reading.anion.hasNumeral) {
+        // An oxidation number is a Roman numeral: "sulfate(VI)", not "sulfate(6)".
+        if (digitNumeral(reading.anion.numeral))
+            return verdictOf(
+                Rule::NumeralDigits,
+                {QStringLiteral("(%1)").arg(stockNumeral(oxidationNumber(*compound.anion))),
+                 reading.anion.numeral},
+                answer);
         if (!facts.acceptance.anionOxidationNumbers)
             return verdictOf(Rule::SetAsksPlainAnionName, {compound.anion->plainName}, answer);
         const QString element = facts.words.elementName(centralAtom(*compound.anion));
@@ -750,6 +757,29 @@ std::optional<Verdict> judgeTokens(const MarkingFacts& facts, const CompoundFact
     return verdictOf(Rule::NameParts, {}, answer);
 }
 
+// The name before a last bracketed part of two words or more, and that part:
+// "iron(II) chloride (iron(III) chloride)" is "iron(II) chloride" and "iron(III)
+// chloride". Nothing where the text does not end so.
+std::optional<std::pair<QString, QString>> secondName(const QString& typed)
+{
+    if (!typed.endsWith(QLatin1Char(')')) && !typed.endsWith(QLatin1Char(']')))
+        return std::nullopt;
+    int depth = 0;
+    for (qsizetype i = typed.size() - 1; i >= 0; --i) {
+        const QChar c = typed[i];
+        depth += c == QLatin1Char(')') || c == QLatin1Char(']') ? 1 : 0;
+        depth -= c == QLatin1Char('(') || c == QLatin1Char('[') ? 1 : 0;
+        if (depth != 0)
+            continue;
+        const QString first = typed.left(i).trimmed();
+        const QString inner = typed.sliced(i + 1, typed.size() - i - 2).simplified();
+        if (first.isEmpty() || !inner.contains(QLatin1Char(' ')) || !inner.front().isLetter())
+            return std::nullopt;
+        return std::pair{first, inner};
+    }
+    return std::nullopt;
+}
+
 } // namespace
 
 std::optional<Verdict> judgeName(const MarkingFacts& facts, const CompoundFact& compound,
@@ -758,11 +788,9 @@ std::optional<Verdict> judgeName(const MarkingFacts& facts, const CompoundFact& 
     const QString typed = typedView.toString();
     const QString answer = QStringLiteral("The name is %1.").arg(compound.name);
     // A second name in brackets after the first: "iron(II) chloride (ferrous chloride)".
-    static const QRegularExpression second(QStringLiteral(
-        "^(.*\\S)\\s*[(\\[]\\s*([A-Za-z]+(?:[\\s-]+[A-Za-z()\\[\\]]+)+)\\s*[)\\]]$"));
-    if (const QRegularExpressionMatch m = second.match(typed); m.hasMatch()) {
-        const std::optional<Verdict> first = judgeName(facts, compound, m.captured(1));
-        const std::optional<Verdict> other = judgeName(facts, compound, m.captured(2));
+    if (const std::optional<std::pair<QString, QString>> names = secondName(typed)) {
+        const std::optional<Verdict> first = judgeName(facts, compound, names->first);
+        const std::optional<Verdict> other = judgeName(facts, compound, names->second);
         if (first && other) {
             if (first->outcome != Verdict::Outcome::Right)
                 return first;

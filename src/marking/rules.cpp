@@ -98,7 +98,7 @@ constexpr RuleEntry entries[] = {
     {Rule::NumeralPlace, Outcome::Wrong, "numeral-place", "Roman numeral out of place",
      "The Roman numeral goes right after the metal's name."},
     {Rule::NumeralDigits, Outcome::Wrong, "numeral-digits", "Digits for a Roman numeral",
-     "The charge is right, but a Stock numeral is written in Roman numerals: %1, not (%2)."},
+     "The number is right, but a Stock numeral is written in Roman numerals: %1, not (%2)."},
     {Rule::TwoNumerals, Outcome::Wrong, "two-numerals", "Two Roman numerals",
      "The name has two Roman numerals: the metal's name takes one, the charge of this ion."},
     {Rule::ClassicalOtherCharge, Outcome::Wrong, "classical-other-charge",

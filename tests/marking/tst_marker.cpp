@@ -676,6 +676,14 @@ void MarkerTest::teachersMarks_data()
         "“osdiun” should be “sodium”");
     row("a numeral in digits", "25", "53", n, "iron(3) oxide", "numeral-digits",
         "Roman numerals: (III), not (3)");
+    row("an oxidation number in digits for the metal", "24", "52", n, "iron(+2) chloride",
+        "numeral-digits", "Roman numerals: (II), not (+2)");
+    row("the anion's oxidation number in digits", "12", "63", n, "sodium sulfate(6)",
+        "numeral-digits", "Roman numerals: (VI), not (6)");
+    row("a second name of another charge", "24", "52", n, "iron(II) chloride (iron(III) chloride)",
+        "numeral-wrong", "here Fe²⁺, so (II)");
+    row("the classical name first, the Stock name second", "24", "52", n,
+        "ferrous chloride (iron(II) chloride)", "classical-name", "Ferrous is the classical name");
     row("digits of another charge", "25", "53", n, "iron(2) oxide", "numeral-wrong",
         "here Fe³⁺, so (III)");
     row("half an answer", "12", "52", n, "sodium", "half-name", "This names only sodium");
