@@ -315,9 +315,15 @@ SideMatch matchAnion(const MarkingFacts& facts, const Side& side, const IonFact&
     // it is out of place.
     if (side.hasNumeral && (!named || oxidationNumber(*named) == 0))
         return match;
-    // "sulfate(IV)" is sulfite, "nitrate(III)" nitrite: the stem and the number name it.
+    // "sulfate(IV)" is sulfite, "nitrate(III)" nitrite: the -ate word of the same stem
+    // and the number name it. Not "sulfite(VI)", nor "chromate(VI)" for dichromate.
+    const auto sameStemAte = [&] {
+        const QString typedLast = side.words.back();
+        return side.words.size() == ownWords.size() && ending(typedLast) == QLatin1String("ate") &&
+               typedLast.chopped(3) == ownWords.back().chopped(3);
+    };
     if (side.hasNumeral && named != &own && centralAtom(*named) == centralAtom(own) &&
-        numeralOrDigits(side.numeral) == oxidationNumber(own))
+        numeralOrDigits(side.numeral) == oxidationNumber(own) && sameStemAte())
         named = &own;
     if (named == &own) {
         match.kind = SideMatch::Kind::Exact;

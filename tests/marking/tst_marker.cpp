@@ -579,6 +579,10 @@ void MarkerTest::teachersMarks_data()
         "chromium in dichromate");
     row("both numerals", "27", "63", n, "copper(II) sulfate(VI)", "anion-oxidation-number",
         "copper(II) sulfate");
+    row("an -ite name with the -ate ion's number", "12", "63", n, "sodium sulfite(VI)", "other-ion",
+        "sulfite is SO₃²⁻, but this compound has sulfate, SO₄²⁻");
+    row("chromate's number for dichromate", "13", "67", n, "potassium chromate(VI)", "other-ion",
+        "chromate is CrO₄²⁻, but this compound has dichromate, Cr₂O₇²⁻");
     row("anion's numeral of another ion", "12", "63", n, "sodium sulfate(IV)", "other-ion",
         "sulfate(IV) is sulfite, SO₃²⁻, but this compound has sulfate, SO₄²⁻");
     row("anion's numeral of no ion", "12", "63", n, "sodium sulfate(II)", "anion-numeral-wrong",
