@@ -17,8 +17,8 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPainter>
-#include <QScreen>
 #include <QScrollBar>
+#include <QScreen>
 #include <QTest>
 #include <QtMath>
 
@@ -356,23 +356,15 @@ void ScreenScaleTest::maximizedWindowsScrollToAllTheyShow_data()
     QTest::addColumn<QString>("option"); // chosen, and then
     QTest::addColumn<QString>("button"); // pressed, once the window is open
     QTest::newRow("welcome screen") << QString() << "frmWelcome" << QString() << QString();
-    QTest::newRow("help screen") << "mnuHelp"
-                                 << "frmhelp" << QString() << QString();
-    QTest::newRow("introduction") << "xform8"
-                                  << "Form8" << QString() << QString();
-    QTest::newRow("cation-anion builder") << "xform3"
-                                          << "Form3" << QString() << QString();
+    QTest::newRow("help screen") << "mnuHelp" << "frmhelp" << QString() << QString();
+    QTest::newRow("introduction") << "xform8" << "Form8" << QString() << QString();
+    QTest::newRow("cation-anion builder") << "xform3" << "Form3" << QString() << QString();
     // Group C's ten cations make the cation list taller than at opening.
-    QTest::newRow("cation-anion builder, group C listed") << "xform3"
-                                                          << "Form3"
-                                                          << "Option3(4)"
-                                                          << "Command15";
-    QTest::newRow("cation-radical builder") << "xform2"
-                                            << "Form2" << QString() << QString();
-    QTest::newRow("test window") << "xform7"
-                                 << "Form7" << QString() << QString();
-    QTest::newRow("periodic table") << "mnuStart"
-                                    << "Form1" << QString() << QString();
+    QTest::newRow("cation-anion builder, group C listed")
+        << "xform3" << "Form3" << "Option3(4)" << "Command15";
+    QTest::newRow("cation-radical builder") << "xform2" << "Form2" << QString() << QString();
+    QTest::newRow("test window") << "xform7" << "Form7" << QString() << QString();
+    QTest::newRow("periodic table") << "mnuStart" << "Form1" << QString() << QString();
 }
 
 // A maximized window that holds more than the main window's work area (the introduction
