@@ -1,15 +1,17 @@
 // Typed answers marked against the generated catalogue. The first byte chooses what the
 // answer is meant to be (formula, name, either), the next two the compound; the rest is
 // the answer as UTF-8. Whatever is typed, the verdict is one of the three outcomes with
-// a text, a right one starts with "Right", an answer over the length limit is refused,
-// and blanks added to a formula change nothing. Before the first input, every compound's
-// own formula and name, as the catalogue lists them, are marked right.
+// a text, a right one starts with "Right", it names a rule of the marker's catalogue of
+// that outcome, an answer over the length limit is refused, and blanks added to a formula
+// change nothing. Before the first input, every compound's own formula and name, as the
+// catalogue lists them, are marked right, and their worked steps end with them.
 
 #include "fuzzcheck.h"
 #include "marking/marker.h"
 
 #include <QFile>
 #include <QStringList>
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -51,6 +53,12 @@ void requireSound(const Verdict& verdict)
     require((verdict.outcome == Verdict::Outcome::Right) ==
                 verdict.text.startsWith(QLatin1String("Right")),
             "a verdict starts with \"Right\" exactly when the answer is right");
+    const QList<marking::RuleInfo>& rules = marking::ruleCatalogue();
+    require(std::any_of(rules.cbegin(), rules.cend(),
+                        [&](const marking::RuleInfo& rule) {
+                            return rule.id == verdict.rule && rule.outcome == verdict.outcome;
+                        }),
+            "a verdict names a rule of the catalogue, of its own outcome");
 }
 
 struct Setup {
@@ -73,6 +81,12 @@ const Setup& setup()
                         "the catalogue's own formula and name are right");
                 requireSound(verdict);
             }
+            const QStringList formulaSteps =
+                s.marker.workedSteps(c.cation, c.anion, AnswerKind::Formula);
+            const QStringList nameSteps = s.marker.workedSteps(c.cation, c.anion, AnswerKind::Name);
+            require(!formulaSteps.isEmpty() && formulaSteps.last().endsWith(c.formula + '.') &&
+                        !nameSteps.isEmpty() && nameSteps.last().endsWith(c.name + '.'),
+                    "the worked steps end with the catalogue's formula and name");
         }
         return s;
     }();

@@ -86,3 +86,24 @@ datagen 's/^cation,24,34,Hg,/cation,24,34,Hg2,/' diatomic-cation
 { printf 'list,position,code,formula,charge,name,multivalent\r\ncation,1,1,Li,+1,a,no\x1e'
   printf '\xef\xbb\xbfnumber,symbol,name,weight,category\r\n1,H,hydrogen,1.008,halogen\x1e'
   printf 'Terms\rof \xe2\x80\x9cuse\xe2\x80\x9d\r\n\x85\n\n'; } > corpus/datagen/small-of-each
+
+seed 01 72 'ferrous(III) oxide' classical-with-numeral   # Fe2O3
+seed 01 346 'copper(Ⅱ) sulfate(VI)' unicode-numeral-anion-number
+seed 01 346 'copper（II） sulphate.' full-width-brackets
+seed 01 68 'iron(2+) sulfide' charge-number
+seed 01 6 'sodium chlorine' element-for-ion
+seed 01 6 'sodium perchlorate' ion-outside-the-list
+seed 01 346 'pottasium nitrait' two-words-misspelt
+seed 01 72 'iron(3) oxide' numeral-in-digits
+seed 01 72 'iron(II)(III) oxide' two-numerals
+seed 01 6 'iron(II) chloride or iron(III) chloride' two-answers
+seed 01 346 'copper(II) sulfate (cupric sulfate)' second-name
+seed 00 206 'Al2(S04)3' digit-zero
+seed 00 6 'NaCI' capital-i
+seed 00 214 'NH4No3' nobelium
+seed 00 6 'Na-Cl' bond-dash
+seed 00 346 'CuSO4·5H2O' hydrate
+seed 00 171 'Ca(OH2)' count-in-brackets
+seed 00 6 'NaCl(aq)' state-symbol
+seed 00 87 'COCOCOCOCOCOCOCOCOCOCOCOCOCOCOCOCOCOCOCO' many-readings
+seed 02 87 'cocococococococococococococococococococox' many-readings-unread

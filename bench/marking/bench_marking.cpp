@@ -37,6 +37,25 @@ static void BM_MarkLongestAnswer(benchmark::State& state)
 }
 BENCHMARK(BM_MarkLongestAnswer)->Unit(benchmark::kMicrosecond);
 
+// Answers that can be read in very many ways: "CO" twenty times for cobalt(II) chloride,
+// which every split into Co and C, O reads; "co" twenty times and "x", which no reading
+// reaches the end of. Each is marked as a formula and as either kind.
+static void BM_MarkLongAmbiguousAnswer(benchmark::State& state)
+{
+    const Marker marker = Marker::fromInstallFolder(ionora::test::InstallFolder::generatedFolder());
+    const QString typed = state.range(0) == 0
+                              ? QStringLiteral("CO").repeated(20)
+                              : QStringLiteral("co").repeated(20) + QLatin1Char('x');
+    state.SetLabel(typed.toStdString());
+    for (auto _ : state) {
+        for (const auto kind :
+             {ionora::marking::AnswerKind::Formula, ionora::marking::AnswerKind::Either})
+            benchmark::DoNotOptimize(
+                marker.mark(QStringLiteral("28"), QStringLiteral("52"), kind, typed));
+    }
+}
+BENCHMARK(BM_MarkLongAmbiguousAnswer)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+
 // Reading the twins, as a window does when it opens.
 static void BM_ReadMarkerFromTheTwins(benchmark::State& state)
 {

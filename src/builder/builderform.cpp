@@ -6,6 +6,7 @@
 #include "platform/fonts.h"
 #include "platform/geometry.h"
 #include "platform/picturebox.h"
+#include "platform/verdictview.h"
 #include "progress/studentprogress.h"
 #include "shell/module1.h"
 #include "shell/shell.h"
@@ -327,27 +328,51 @@ void BuilderForm::addAnswerControls()
     };
     m_formulaBox = addRow(0, QStringLiteral("txtFormula"), QStringLiteral("Formula:"));
     m_nameBox = addRow(1, QStringLiteral("txtName"), QStringLiteral("Name:"));
-    m_verdict =
-        addWrappedLabel(this, QStringLiteral("lblVerdict"), answerFont,
-                        QRect(at.left, at.top + 2 * rowPitch, at.width, at.height - 2 * rowPitch));
+    // The verdict below the boxes, and "How?" before it under their labels.
+    const int verdictTop = at.top + 2 * rowPitch;
+    m_verdict = addWrappedLabel(
+        this, QStringLiteral("lblVerdict"), answerFont,
+        QRect(at.left + labelWidth, verdictTop, at.width - labelWidth, at.height - 2 * rowPitch));
+    auto* how = new QPushButton(QStringLiteral("How?"), this);
+    how->setObjectName(QStringLiteral("cmdHow"));
+    how->setFont(labelFont);
+    placeTwips(how, at.left, verdictTop, labelWidth - 120, rowHeight);
+    m_verdictView = new VerdictView(m_verdict, how);
 
+    // Enter in the formula box marks the formula and goes on to the name box; Enter in
+    // the name box is "Show Compound". With nothing typed, Enter is "Show Compound".
+    connect(m_formulaBox, &QLineEdit::returnPressed, this, guarded([this] {
+                if (typedAnswer(m_formulaBox).isEmpty()) {
+                    m_showButton->click();
+                    return;
+                }
+                announce(m_formulaBox, markAnswers(true));
+                m_nameBox->setFocus(Qt::TabFocusReason);
+            }));
+    connect(m_nameBox, &QLineEdit::returnPressed, m_showButton, &QAbstractButton::click);
+    // A verdict belongs to what was typed: an edit takes it away.
     for (QLineEdit* box : {m_formulaBox, m_nameBox})
-        connect(box, &QLineEdit::returnPressed, m_showButton, &QAbstractButton::click);
+        connect(box, &QLineEdit::textEdited, m_verdictView, &VerdictView::clear);
 
-    // A verdict belongs to the ions it was given for: another ion chosen, or a list or
-    // group changed, takes it away; what was typed stays for the next try.
+    // A verdict and what was typed belong to the ions: another ion chosen, or a list or
+    // group changed, takes both away.
+    const auto clearAnswers = [this] {
+        m_verdictView->clear();
+        m_formulaBox->clear();
+        m_nameBox->clear();
+    };
     for (QButtonGroup* options :
          {m_cationOptions, m_partnerOptions, m_cationList.options(), m_partnerList.options()}) {
-        connect(options, &QButtonGroup::idToggled, m_verdict, [this](int, bool chosen) {
+        connect(options, &QButtonGroup::idToggled, m_verdict, [clearAnswers](int, bool chosen) {
             if (chosen)
-                m_verdict->clear();
+                clearAnswers();
         });
     }
     for (QPushButton* button : {m_cationButton, m_partnerButton})
-        connect(button, &QPushButton::clicked, m_verdict, &QLabel::clear);
+        connect(button, &QPushButton::clicked, m_verdict, clearAnswers);
 }
 
-QString BuilderForm::markAnswers()
+QString BuilderForm::markAnswers(bool formulaOnly)
 {
     if (!m_marker)
         return {};
@@ -363,26 +388,25 @@ QString BuilderForm::markAnswers()
         {m_formulaBox, marking::AnswerKind::Formula, QStringLiteral("Formula")},
         {m_nameBox, marking::AnswerKind::Name, QStringLiteral("Name")},
     };
-    QStringList verdicts;
-    QStringList named;
+    QList<VerdictView::Part> parts;
     for (const Answer& answer : answers) {
         const QString typed = typedAnswer(answer.box);
-        if (typed.isEmpty())
+        if (typed.isEmpty() || (formulaOnly && answer.box != m_formulaBox))
             continue;
         const marking::Verdict verdict = m_marker->mark(cation, partner, answer.kind, typed);
         if (m_progress)
             m_progress->recordAnswer(module().installFolder(), objectName(),
                                      catalogue().CompoundKey, answer.kind, typed, verdict, false);
-        const QString& text = verdict.text;
-        verdicts << text;
-        named << answer.what + QStringLiteral(": ") + text;
+        parts.append({answer.what, verdict.text,
+                      verdict.outcome == marking::Verdict::Outcome::Right,
+                      m_marker->workedSteps(cation, partner, answer.kind)});
     }
-    if (verdicts.isEmpty())
+    if (parts.isEmpty())
         return {};
     // One answer is given its verdict as it stands; two say which is which.
-    const QString shown = verdicts.size() == 1 ? verdicts.first() : named.join(QLatin1Char('\n'));
-    m_verdict->setText(shown);
-    return shown;
+    if (parts.size() == 1)
+        parts.first().heading.clear();
+    return m_verdictView->show(parts);
 }
 
 void BuilderForm::partnerGroupChosen(int) {}

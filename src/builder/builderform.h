@@ -19,6 +19,9 @@ namespace ionora {
 namespace progress {
 class StudentProgress;
 }
+
+class VerdictView;
+
 class PictureBox;
 
 // What the cation-anion builder (Form3) and the cation-radical builder (Form2) have
@@ -31,9 +34,10 @@ class PictureBox;
 // compound display hidden.
 //
 // Where the install folder's data can mark typed answers, the window also has a
-// "Formula" and a "Name" box: "Show Compound" (or Enter in either box) marks what was
-// typed against the two chosen ions, and choosing other ions or another group clears
-// the verdict, never what was typed.
+// "Formula" and a "Name" box: "Show Compound" (or Enter in the name box) marks what was
+// typed against the two chosen ions; Enter in the formula box marks the formula alone
+// and goes on to the name box. An edit clears the verdict; choosing other ions or
+// another group clears the verdict and what was typed.
 class BuilderForm : public ChildForm {
     Q_OBJECT
 
@@ -84,9 +88,10 @@ private:
     // The answer boxes and the verdict, after every control of the window's design,
     // so that they come last when Tab moves through the window.
     void addAnswerControls();
-    // Marks each box that holds an answer and returns the verdict shown; with both
-    // boxes empty nothing changes and nothing is returned.
-    QString markAnswers();
+    // Marks each box that holds an answer (only the formula's where asked) and returns
+    // what a screen reader is told of the verdict; with the boxes empty nothing changes
+    // and nothing is returned.
+    QString markAnswers(bool formulaOnly = false);
 
     const BuilderDesign& m_design;
 
@@ -102,9 +107,10 @@ private:
 
     // Typed answers: none of these where the data cannot mark them.
     std::optional<marking::Marker> m_marker;
-    QLineEdit* m_formulaBox = nullptr; // txtFormula
-    QLineEdit* m_nameBox = nullptr;    // txtName
-    QLabel* m_verdict = nullptr;       // lblVerdict
+    QLineEdit* m_formulaBox = nullptr;    // txtFormula
+    QLineEdit* m_nameBox = nullptr;       // txtName
+    QLabel* m_verdict = nullptr;          // lblVerdict
+    VerdictView* m_verdictView = nullptr; // the verdict's signs and cmdHow
     std::shared_ptr<progress::StudentProgress> m_progress;
 
     // The window's own choices; every opening starts from 0.

@@ -33,7 +33,8 @@ bool isSuperscriptDigit(char32_t c)
 
 bool isChargeSign(char32_t c)
 {
-    return c == '+' || c == '-' || c == 0x2212 || c == 0x207A || c == 0x207B || c == 0x2013;
+    return c == '+' || c == '-' || c == '^' || c == 0x2212 || c == 0x207A || c == 0x207B ||
+           c == 0x2013;
 }
 
 // Reads a count at text[i]: digits, the first not 0, at most a few.

@@ -2,6 +2,7 @@
 
 #include "ionfacts.h"
 #include "judging.h"
+#include "wordfacts.h"
 
 namespace ionora::marking {
 
@@ -10,9 +11,10 @@ namespace {
 const char* const numberWords[] = {"none",  "one",   "two",  "three", "four",   "five",  "six",
                                    "seven", "eight", "nine", "ten",   "eleven", "twelve"};
 
-Verdict notAnAnswer(const QString& text)
+// Characters only a charge is written with: they are left for the formula's judge.
+bool keptAsTyped(char32_t c)
 {
-    return {Verdict::Outcome::NotAnAnswer, text};
+    return (c >= 0x2070 && c <= 0x209F) || c == 0x00B9 || c == 0x00B2 || c == 0x00B3;
 }
 
 } // namespace
@@ -29,22 +31,38 @@ QString sentence(const QString& text)
     return text.isEmpty() ? text : text.front().toUpper() + text.sliced(1);
 }
 
-Verdict right(const QString& text)
+QString signedTotal(int total)
 {
-    return {Verdict::Outcome::Right, text};
+    return (total > 0 ? QStringLiteral("+") : QString(QChar(0x2212))) +
+           QString::number(std::abs(total));
 }
 
-Verdict wrong(const QString& rule, const QString& answer)
+QString foldedAnswer(QStringView typed)
 {
-    return {Verdict::Outcome::Wrong, rule + QLatin1Char(' ') + answer};
+    QString folded;
+    folded.reserve(typed.size());
+    for (const char32_t c : typed.toUcs4()) {
+        const QString one = QString::fromUcs4(&c, 1);
+        // Full-width forms (（ ）, Ａ), the Roman numeral characters (Ⅲ, ⅳ): one of their
+        // compatibility forms is what was meant.
+        folded += keptAsTyped(c) || c < 0x80 ? one : one.normalized(QString::NormalizationForm_KC);
+    }
+    folded = folded.trimmed();
+    while (!folded.isEmpty() &&
+           (folded.back() == QLatin1Char('.') || folded.back() == QLatin1Char('?') ||
+            folded.back() == QLatin1Char('!')))
+        folded = folded.chopped(1).trimmed();
+    return folded;
 }
 
 Marker Marker::fromInstallFolder(const QString& installFolder)
 {
     Marker marker;
     auto facts = std::make_shared<IonFacts>(IonFacts::read(installFolder));
-    if (!facts->empty())
+    if (!facts->empty()) {
         marker.m_facts = std::move(facts);
+        marker.m_words = std::make_shared<WordFacts>(WordFacts::read(installFolder));
+    }
     return marker;
 }
 
@@ -63,45 +81,42 @@ std::optional<std::pair<QString, QString>> Marker::ionsOfCompound(const QString&
 Verdict Marker::mark(const QString& cationCode, const QString& anionCode, AnswerKind kind,
                      QStringView typed, const Acceptance& acceptance) const
 {
-    Q_UNUSED(acceptance); // every form is accepted until the judges learn to narrow it
     if (typed.size() > MaxAnswerLength)
-        return notAnAnswer(QStringLiteral("This answer is too long: an answer has at most %1 "
-                                          "characters.")
-                               .arg(MaxAnswerLength));
+        return verdictOf(Rule::TooLong, {QString::number(MaxAnswerLength)});
     if (!m_facts)
-        return notAnAnswer(QStringLiteral("Answers cannot be marked with this installation."));
+        return verdictOf(Rule::CannotMark);
     const std::optional<CompoundFact> compound = m_facts->compound(cationCode, anionCode);
     if (!compound)
-        return notAnAnswer(QStringLiteral("This compound cannot be marked."));
-    if (typed.trimmed().isEmpty())
-        return notAnAnswer(QStringLiteral("Nothing was typed."));
+        return verdictOf(Rule::CompoundUnknown);
+    const QString folded = foldedAnswer(typed);
+    if (folded.isEmpty())
+        return verdictOf(Rule::NothingTyped);
 
+    const MarkingFacts facts{*m_facts, *m_words, acceptance};
     switch (kind) {
     case AnswerKind::Formula:
         if (std::optional<Verdict> verdict =
-                judgeFormula(*m_facts, *compound, typed, FormulaReading::AnyCase))
+                judgeFormula(facts, *compound, folded, FormulaReading::AnyCase))
             return *verdict;
-        return notAnAnswer(QStringLiteral("This is not a formula: a formula is written with "
-                                          "element symbols and counts, such as H\u2082O."));
+        return verdictOf(Rule::NotAFormula);
     case AnswerKind::Name:
-        if (std::optional<Verdict> verdict = judgeName(*m_facts, *compound, typed))
+        if (std::optional<Verdict> verdict = judgeName(facts, *compound, folded))
             return *verdict;
-        return notAnAnswer(QStringLiteral("This is not a compound name: a name gives the cation, "
-                                          "then the anion."));
+        return verdictOf(Rule::NotAName);
     case AnswerKind::Either:
         break;
     }
     // A formula as chemistry writes it first; then a name; last a formula in another
     // letter case, which could otherwise take a name's letters for symbols.
     if (std::optional<Verdict> verdict =
-            judgeFormula(*m_facts, *compound, typed, FormulaReading::Strict))
+            judgeFormula(facts, *compound, folded, FormulaReading::Strict))
         return *verdict;
-    if (std::optional<Verdict> verdict = judgeName(*m_facts, *compound, typed))
+    if (std::optional<Verdict> verdict = judgeName(facts, *compound, folded))
         return *verdict;
     if (std::optional<Verdict> verdict =
-            judgeFormula(*m_facts, *compound, typed, FormulaReading::AnyCase))
+            judgeFormula(facts, *compound, folded, FormulaReading::AnyCase))
         return *verdict;
-    return notAnAnswer(QStringLiteral("This is neither a formula nor a compound name."));
+    return verdictOf(Rule::Neither);
 }
 
 } // namespace ionora::marking

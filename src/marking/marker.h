@@ -1,15 +1,17 @@
 #pragma once
 
 #include <QHash>
+#include <QList>
 #include <QString>
+#include <QStringList>
 #include <QStringView>
-
 #include <memory>
 #include <optional>
 
 namespace ionora::marking {
 
 class IonFacts;
+class WordFacts;
 
 // What a typed answer is meant to be. The test window accepts either before it has
 // shown a problem.
@@ -28,6 +30,18 @@ struct Verdict {
     // splits a student's statistics. Empty where no rule is named.
     QString rule;
 };
+
+// One rule a verdict can name: its identifier (as Verdict::rule holds it), a short title
+// for a column header or a summary ("Charges not balanced"), and the outcome of a
+// verdict about it.
+struct RuleInfo {
+    QString id;
+    QString title;
+    Verdict::Outcome outcome = Verdict::Outcome::Wrong;
+};
+
+// Every rule the marker knows, each once, in the order the marker lists them.
+const QList<RuleInfo>& ruleCatalogue();
 
 // What counts as right beyond the Stock names and the formula as chemistry writes it.
 // The defaults are what every window accepts; a teacher's set may narrow them.
@@ -62,9 +76,16 @@ public:
 
     static constexpr qsizetype MaxAnswerLength = 200;
 
+    // How a teacher works out the compound's formula or name from its two ions, one
+    // sentence a step, ending with the answer; nothing for an unknown compound or
+    // where the marker is not available. AnswerKind::Either gives the formula's steps.
+    QStringList workedSteps(const QString& cationCode, const QString& anionCode,
+                            AnswerKind kind) const;
+
 private:
     // Shared by copies: the facts never change once read.
     std::shared_ptr<const IonFacts> m_facts;
+    std::shared_ptr<const WordFacts> m_words;
 };
 
 } // namespace ionora::marking

@@ -1,6 +1,7 @@
 #include "nameparser.h"
 
 #include <QHash>
+#include <algorithm>
 #include <array>
 #include <cstdlib>
 
@@ -127,6 +128,7 @@ QStringList otherNames(const QString& name)
     static const QList<QStringList> groups = {
         {QStringLiteral("hydrogen carbonate"), QStringLiteral("bicarbonate")},
         {QStringLiteral("acetate"), QStringLiteral("ethanoate")},
+        {QStringLiteral("oxalate"), QStringLiteral("ethanedioate")},
         {QStringLiteral("hydrogen sulfate"), QStringLiteral("bisulfate")},
         {QStringLiteral("hydrogen sulfite"), QStringLiteral("bisulfite")},
     };
@@ -143,8 +145,8 @@ QStringList otherNames(const QString& name)
 
 QStringList withoutGreekPrefix(const QString& word)
 {
-    static const std::array<const char*, 9> prefixes = {"mono",  "mon",  "di",    "tri", "tetra",
-                                                        "penta", "hexa", "hepta", "octa"};
+    static const std::array<const char*, 10> prefixes = {"mono",  "mon",  "di",    "tri",  "tetra",
+                                                         "penta", "hexa", "hepta", "octa", "bi"};
     QStringList rests;
     for (const char* prefix : prefixes) {
         const QLatin1String start(prefix);
@@ -163,31 +165,30 @@ QString ending(const QString& word)
     return {};
 }
 
-bool oneLetterOff(const QString& a, const QString& b)
+int spellingDistance(const QString& a, const QString& b)
 {
-    if (a == b)
-        return false;
-    const qsizetype na = a.size();
-    const qsizetype nb = b.size();
-    if (na == nb) {
-        QList<qsizetype> differ;
-        for (qsizetype i = 0; i < na && differ.size() < 3; ++i) {
-            if (a[i] != b[i])
-                differ.append(i);
+    // Letters added, dropped or changed, and two side by side swapped, each one step.
+    const qsizetype n = a.size();
+    const qsizetype m = b.size();
+    QList<QList<int>> d(n + 1, QList<int>(m + 1, 0));
+    for (qsizetype i = 0; i <= n; ++i)
+        d[i][0] = int(i);
+    for (qsizetype j = 0; j <= m; ++j)
+        d[0][j] = int(j);
+    for (qsizetype i = 1; i <= n; ++i) {
+        for (qsizetype j = 1; j <= m; ++j) {
+            const int change = a[i - 1] == b[j - 1] ? 0 : 1;
+            d[i][j] = std::min({d[i - 1][j] + 1, d[i][j - 1] + 1, d[i - 1][j - 1] + change});
+            if (i > 1 && j > 1 && a[i - 1] == b[j - 2] && a[i - 2] == b[j - 1])
+                d[i][j] = std::min(d[i][j], d[i - 2][j - 2] + 1);
         }
-        if (differ.size() == 1)
-            return true;
-        return differ.size() == 2 && differ[1] == differ[0] + 1 && a[differ[0]] == b[differ[1]] &&
-               a[differ[1]] == b[differ[0]];
     }
-    if (std::abs(na - nb) != 1)
-        return false;
-    const QString& longer = na > nb ? a : b;
-    const QString& shorter = na > nb ? b : a;
-    qsizetype i = 0;
-    while (i < shorter.size() && shorter[i] == longer[i])
-        ++i;
-    return QStringView(shorter).sliced(i) == QStringView(longer).sliced(i + 1);
+    return d[n][m];
+}
+
+int allowedSlips(const QString& word)
+{
+    return word.size() < 3 ? 0 : word.size() <= 4 ? 1 : word.size() <= 8 ? 2 : 3;
 }
 
 } // namespace ionora::marking

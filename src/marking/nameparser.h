@@ -46,8 +46,11 @@ QStringList withoutGreekPrefix(const QString& word);
 // -ide, -ite or -ate at the end of the word, or empty.
 QString ending(const QString& word);
 
-// The two words differ by one letter: one more, one fewer, one other, or two side by
-// side swapped.
-bool oneLetterOff(const QString& a, const QString& b);
+// How many slips of the pen make one word the other: a letter added, dropped or
+// changed, or two side by side swapped, each one.
+int spellingDistance(const QString& a, const QString& b);
+// How many slips a word of this length may hold and still be taken for it: none for
+// a word of one or two letters, one up to four, two up to eight, three beyond.
+int allowedSlips(const QString& word);
 
 } // namespace ionora::marking

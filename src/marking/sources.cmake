@@ -6,4 +6,7 @@ target_sources(ionora_lib PRIVATE
   marking/marker.cpp marking/marker.h
   marking/namejudge.cpp
   marking/nameparser.cpp marking/nameparser.h
+  marking/rules.cpp marking/rules.h
+  marking/wordfacts.cpp marking/wordfacts.h
+  marking/workedsteps.cpp
 )

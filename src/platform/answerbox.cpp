@@ -4,6 +4,9 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QAbstractButton>
+#include <QCoreApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTextBoundaryFinder>
@@ -298,6 +301,46 @@ QLabel* addWrappedLabel(QWidget* form, const QString& name, const QFont& font,
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     place(label, twipsPlace);
     return label;
+}
+
+namespace {
+
+class TypingForwarder : public QObject {
+public:
+    explicit TypingForwarder(QLineEdit* box)
+        : QObject(box)
+        , m_box(box)
+    {
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() != QEvent::KeyPress)
+            return QObject::eventFilter(watched, event);
+        auto* key = static_cast<QKeyEvent*>(event);
+        const QString text = key->text();
+        const bool typing =
+            !text.isEmpty() && text.front().isPrint() && text != QLatin1String(" ") &&
+            !(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
+        if (!typing || !m_box->isVisible() || !m_box->isEnabled())
+            return QObject::eventFilter(watched, event);
+        m_box->setFocus(Qt::OtherFocusReason);
+        QCoreApplication::sendEvent(m_box, key);
+        return true;
+    }
+
+private:
+    QLineEdit* m_box;
+};
+
+} // namespace
+
+void forwardTyping(std::initializer_list<QAbstractButton*> buttons, QLineEdit* box)
+{
+    auto* forwarder = new TypingForwarder(box);
+    for (QAbstractButton* button : buttons)
+        button->installEventFilter(forwarder);
 }
 
 QString typedAnswer(const QLineEdit* box)

@@ -2,7 +2,9 @@
 
 #include <QRect>
 #include <QString>
+#include <initializer_list>
 
+class QAbstractButton;
 class QFont;
 class QLabel;
 class QLineEdit;
@@ -24,6 +26,11 @@ QLineEdit* addAnswerBox(QWidget* form, const QString& name, const QString& capti
 // score, directions. Empty until its text is set.
 QLabel* addWrappedLabel(QWidget* form, const QString& name, const QFont& font,
                         const QRect& twipsPlace);
+
+// Letters, digits and signs typed while the focus is on one of the buttons go into the
+// box, which takes the focus: a student answers at once after "Next Example". Space and
+// Enter still press the button, and keys with Ctrl or Alt keep their meaning.
+void forwardTyping(std::initializer_list<QAbstractButton*> buttons, QLineEdit* box);
 
 // What the student typed: blanks at either end do not count, so a box of blanks
 // holds nothing.

@@ -7,6 +7,7 @@
 #include "platform/geometry.h"
 #include "platform/messagebox.h"
 #include "platform/picturebox.h"
+#include "platform/verdictview.h"
 #include "problemorder.h"
 #include "progress/studentprogress.h"
 #include "setsummary.h"
@@ -262,8 +263,16 @@ void TestForm::addAnswerControls()
     m_score->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     m_verdict = addWrappedLabel(this, QStringLiteral("lblVerdict"), sansFont(12),
                                 QRect(5280, 8040, 9255, 1215));
-    // Enter in the box is "Show Compound".
+    auto* how = new QPushButton(QStringLiteral("How?"), this);
+    how->setObjectName(QStringLiteral("cmdHow"));
+    how->setFont(sansFont(12));
+    placeTwips(how, 3240, 8040, 1920, 375);
+    m_verdictView = new VerdictView(m_verdict, how);
+    // Enter in the box is "Show Compound"; an edit takes the verdict away; letters typed
+    // on "Next Example" or "Show Compound" go into the box.
     connect(m_answerBox, &QLineEdit::returnPressed, m_showButton, &QAbstractButton::click);
+    connect(m_answerBox, &QLineEdit::textEdited, m_verdictView, &VerdictView::clear);
+    forwardTyping({m_nextButton, m_showButton}, m_answerBox);
     showScore();
     m_summary = new SetSummary(this, sansFont(12),
                                [this] { shell().openChild(QStringLiteral("frmPractice")); });
@@ -280,7 +289,7 @@ void TestForm::beginProblem(bool newSet)
     if (!m_marker)
         return;
     m_answerBox->clear();
-    m_verdict->clear();
+    m_verdictView->clear();
     if (newSet) {
         m_right = 0;
         m_answered = 0;
@@ -308,18 +317,19 @@ QString TestForm::markAnswer()
     if (m_progress)
         m_progress->recordAnswer(module().installFolder(), objectName(), m_problemKey, m_asked,
                                  typed, verdict, counts);
+    const bool right = verdict.outcome == marking::Verdict::Outcome::Right;
     QString text = verdict.text;
     if (counts) {
         m_summary->answered(verdict);
         ++m_answered;
-        if (verdict.outcome == marking::Verdict::Outcome::Right)
-            ++m_right;
+        m_right += right ? 1 : 0;
         showScore();
     } else {
         text += QLatin1Char(' ') + notCountedNote;
     }
-    m_verdict->setText(text);
-    return spokenTogether({text, m_score->text()});
+    const QString said = m_verdictView->show(
+        {{QString(), text, right, m_marker->workedSteps(ions->first, ions->second, m_asked)}});
+    return spokenTogether({said, m_score->text()});
 }
 
 void TestForm::showScore()

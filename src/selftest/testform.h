@@ -17,6 +17,9 @@ namespace ionora {
 namespace progress {
 class StudentProgress;
 }
+
+class VerdictView;
+
 class PictureBox;
 class SetSummary;
 
@@ -86,9 +89,10 @@ private:
 
     // Typed answers: none of these where the data cannot mark them.
     std::optional<marking::Marker> m_marker;
-    QLineEdit* m_answerBox = nullptr; // txtAnswer
-    QLabel* m_verdict = nullptr;      // lblVerdict
-    QLabel* m_score = nullptr;        // lblScore
+    QLineEdit* m_answerBox = nullptr;     // txtAnswer
+    QLabel* m_verdict = nullptr;          // lblVerdict
+    VerdictView* m_verdictView = nullptr; // the verdict's sign and cmdHow
+    QLabel* m_score = nullptr;            // lblScore
     // What the problem on screen asks for; either before the first problem is shown.
     marking::AnswerKind m_asked = marking::AnswerKind::Either;
     // One answer counts for each problem: the first one marked before its answer was

@@ -5,8 +5,10 @@
 #include "platform/errorguard.h"
 #include "platform/program.h"
 #include "workareaaccess.h"
+#include "platform/scrollintoview.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -39,6 +41,7 @@ MainWindow::MainWindow(Module1& module, WindowRegistry registry)
     m_mdiArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     m_mdiArea->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     setCentralWidget(m_mdiArea);
+    keepFocusInView(m_mdiArea);
     connect(m_mdiArea, &QMdiArea::subWindowActivated, this, &MainWindow::followActiveChild);
     createActions();
     addWindowKeys();
@@ -50,6 +53,7 @@ MainWindow::~MainWindow()
     // The children close while the base class is torn down; by then no menu may be
     // updated from their activation or their state.
     disconnect(m_mdiArea, nullptr, this, nullptr);
+    disconnect(qApp, nullptr, m_mdiArea, nullptr);
     const QList<QMdiSubWindow*> children = m_mdiArea->subWindowList();
     for (QMdiSubWindow* sub : children)
         disconnect(sub, nullptr, this, nullptr);

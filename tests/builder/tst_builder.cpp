@@ -3,6 +3,7 @@
 #include "marking/marker.h"
 #include "platform/appearance.h"
 #include "platform/picturebox.h"
+#include "platform/verdictview.h"
 #include "shell/childform.h"
 #include "shell/mainwindow.h"
 #include "shell/module1.h"
@@ -20,6 +21,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QScreen>
@@ -345,6 +347,8 @@ private slots:
     void verdictCleared();
     void answerLength_data();
     void answerLength();
+    void verdictSignsAndHow_data();
+    void verdictSignsAndHow();
 };
 
 void BuilderTest::cleanup()
@@ -1156,8 +1160,8 @@ void BuilderTest::directions()
 }
 
 // The boxes and verdict added where the data can mark typed answers.
-const QStringList answerControls{"txtFormulaLabel", "txtFormula", "txtNameLabel", "txtName",
-                                 "lblVerdict"};
+const QStringList answerControls{"txtFormulaLabel", "txtFormula", "txtNameLabel",
+                                 "txtName",         "lblVerdict", "cmdHow"};
 
 void BuilderTest::answerBoxes_data()
 {
@@ -1292,46 +1296,76 @@ void BuilderTest::typedAnswers()
     auto* nameBox = control<QLineEdit>(form, "txtName");
     formulaBox->setText(formula);
     nameBox->setText(name);
+    const Catalogue& tables = s.catalogue();
+    const QString cation = tables.CationCode[cationPosition];
+    const QString partner = tables.AnionCode[partnerPosition];
+    const auto marker = marking::Marker::fromInstallFolder(s.folder.path());
+    // Each verdict shown with its sign, and told a screen reader with the sign in words.
+    const auto right = [](const marking::Verdict& verdict) {
+        return verdict.outcome == marking::Verdict::Outcome::Right;
+    };
+    const auto shownOf = [&](const marking::Verdict& verdict) {
+        return (right(verdict) ? "✓ " : "✗ ") + verdict.text;
+    };
+    const auto spokenOf = [&](const marking::Verdict& verdict) {
+        return right(verdict) ? verdict.text : "Wrong: " + verdict.text;
+    };
+    if (enterIn == "txtFormula" && !formula.isEmpty()) {
+        // Enter in the formula box marks the formula alone and goes on to the name box,
+        // the compound not shown.
+        form->activateWindow();
+        formulaBox->setFocus();
+        QTest::keyClick(formulaBox, Qt::Key_Return);
+        const auto verdict = marker.mark(cation, partner, marking::AnswerKind::Formula, formula);
+        QCOMPARE(control<QLabel>(form, "lblVerdict")->text(), shownOf(verdict));
+        QVERIFY(!compoundShown(form));
+        QTRY_COMPARE(QApplication::focusWidget(), nameBox);
+        enterIn = "txtName";
+    }
     if (enterIn.isEmpty())
         press(form, "Command2");
     else
         QTest::keyClick(control(form, enterIn), Qt::Key_Return);
 
     // "Show Compound" did all it does without typed answers.
-    const Catalogue& tables = s.catalogue();
-    const QString cation = tables.CationCode[cationPosition];
-    const QString partner = tables.AnionCode[partnerPosition];
     QCOMPARE(tables.CompoundKey, cation + partner);
     QVERIFY(compoundShown(form));
     QCOMPARE(control<QLabel>(form, "Label1")->text(),
              tables.FindProductName(cation + partner).value_or(QString()));
 
     // Each answer typed is marked against the two chosen ions.
-    const auto marker = marking::Marker::fromInstallFolder(s.folder.path());
     QStringList verdicts;
+    QStringList spoken;
     if (!formula.isEmpty()) {
         const auto verdict = marker.mark(cation, partner, marking::AnswerKind::Formula, formula);
-        QCOMPARE(verdict.outcome == marking::Verdict::Outcome::Right, formulaRight);
-        verdicts << verdict.text;
+        QCOMPARE(right(verdict), formulaRight);
+        verdicts << shownOf(verdict);
+        spoken << spokenOf(verdict);
     }
     if (!name.isEmpty()) {
         const auto verdict = marker.mark(cation, partner, marking::AnswerKind::Name, name);
-        QCOMPARE(verdict.outcome == marking::Verdict::Outcome::Right, nameRight);
-        verdicts << verdict.text;
+        QCOMPARE(right(verdict), nameRight);
+        verdicts << shownOf(verdict);
+        spoken << spokenOf(verdict);
     }
     const QString shown = control<QLabel>(form, "lblVerdict")->text();
-    if (verdicts.size() == 1)
+    QString said;
+    if (verdicts.size() == 1) {
         QCOMPARE(shown, verdicts.first());
-    else
+        said = spoken.first();
+    } else {
         QCOMPARE(shown, "Formula: " + verdicts[0] + "\nName: " + verdicts[1]);
+        said = "Formula: " + spoken[0] + " Name: " + spoken[1];
+    }
     QVERIFY(!shown.isEmpty());
     // A screen reader is told the verdict first, then the compound.
     auto* notice = s.main()->QObject::findChild<QWidget*>("ionoraResult");
     QVERIFY(notice);
     // The verdict ends its own sentence, so only a blank follows it.
     QVERIFY(shown.endsWith(u'.'));
-    QCOMPARE(notice->accessibleName(), shown + " " + tables.texts.compound(cation + partner) +
-                                           ", " + control<QLabel>(form, "Label1")->text());
+    QCOMPARE(control<QLabel>(form, "lblVerdict")->accessibleName(), said);
+    QCOMPARE(notice->accessibleName(), said + " " + tables.texts.compound(cation + partner) + ", " +
+                                           control<QLabel>(form, "Label1")->text());
     // What was typed stays for another try.
     QCOMPARE(formulaBox->text(), formula);
     QCOMPARE(nameBox->text(), name);
@@ -1451,9 +1485,12 @@ void BuilderTest::verdictCleared()
         QTest::mouseClick(control(form, step), Qt::LeftButton);
     else
         press(form, step);
+    // Other ions take away the verdict and what was typed for the ones before.
     QCOMPARE(verdict->text(), cleared ? QString() : shown);
-    QCOMPARE(control<QLineEdit>(form, "txtFormula")->text(), QStringLiteral("LiCl"));
-    QCOMPARE(control<QLineEdit>(form, "txtName")->text(), QStringLiteral("lithium chlorite"));
+    QCOMPARE(control<QLineEdit>(form, "txtFormula")->text(),
+             cleared ? QString() : QStringLiteral("LiCl"));
+    QCOMPARE(control<QLineEdit>(form, "txtName")->text(),
+             cleared ? QString() : QStringLiteral("lithium chlorite"));
 }
 
 void BuilderTest::answerLength_data()
@@ -1489,8 +1526,100 @@ void BuilderTest::answerLength()
     field->paste();
     QCOMPARE(field->text().size(), cap);
     QTest::keyClick(field, Qt::Key_Return);
-    QVERIFY(compoundShown(form));
+    // Enter in the formula box marks the formula alone; in the name box it shows the
+    // compound as well.
+    QCOMPARE(compoundShown(form), box == "txtName");
     QVERIFY(!control<QLabel>(form, "lblVerdict")->text().isEmpty());
+}
+
+// A verdict is told by its sign and its colour, each of enough contrast; beside one
+// that is not right, "How?" comes after the boxes and shows the steps; an edit takes
+// the verdict away.
+void BuilderTest::verdictSignsAndHow_data()
+{
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<QString>("right");
+    QTest::addColumn<QString>("wrong");
+    QTest::addColumn<QStringList>("presses"); // before the answers are typed
+    const auto row = [](const char* name, const char* window, const char* box, const char* right,
+                        const char* wrong, const QStringList& presses) {
+        QTest::newRow(name) << QString(window) << QString(box) << QString(right) << QString(wrong)
+                            << presses;
+    };
+    row("Form3 formula", "Form3", "txtFormula", "LiF", "LiF2", {});
+    row("Form3 name", "Form3", "txtName", "lithium fluoride", "lithium fluorine", {});
+    row("Form2 formula", "Form2", "txtFormula", "LiOH", "LiOH2", {});
+    row("Form2 name", "Form2", "txtName", "lithium hydroxide", "lithium oxide", {});
+    // The longest steps in the narrowest place.
+    row("Form2 name, lead(IV) acetate", "Form2", "txtName", "lead(IV) acetate", "lead acetate",
+        {"Option3(4)", "Command1", "Option1(9)", "Option2(6)"});
+}
+
+void BuilderTest::verdictSignsAndHow()
+{
+    QFETCH(QString, window);
+    QFETCH(QString, box);
+    QFETCH(QString, right);
+    QFETCH(QString, wrong);
+    QFETCH(QStringList, presses);
+
+    Session s;
+    ChildForm* form = s.open(builder(window));
+    QVERIFY(form);
+    for (const QString& name : presses)
+        press(form, name);
+    auto* verdict = control<QLabel>(form, "lblVerdict");
+    const int ownHeight = verdict->height();
+    auto* how = control<QPushButton>(form, "cmdHow");
+    auto* field = control<QLineEdit>(form, box);
+    const QStringList designAndBoxes = test::tabOrder(form);
+    QVERIFY(!how->isVisible());
+    const QColor background = form->palette().color(QPalette::Window);
+    const auto colour = [&] {
+        return verdict->palette().color(QPalette::WindowText);
+    };
+
+    field->setText(right);
+    press(form, "Command2");
+    QVERIFY2(verdict->text().startsWith("✓ Right"), qPrintable(verdict->text()));
+    QCOMPARE(colour(), VerdictView::rightColour());
+    QVERIFY(test::contrastRatio(colour(), background) >= 4.5);
+    QVERIFY(!how->isVisible());
+
+    field->setText(wrong);
+    press(form, "Command2");
+    QVERIFY2(verdict->text().startsWith("✗ "), qPrintable(verdict->text()));
+    QVERIFY(verdict->accessibleName().startsWith("Wrong: "));
+    QCOMPARE(colour(), VerdictView::wrongColour());
+    QVERIFY(test::contrastRatio(colour(), background) >= 4.5);
+    QVERIFY(how->isVisible());
+    QCOMPARE(test::tabOrder(form), designAndBoxes + QStringList{"cmdHow"});
+
+    // The steps of this compound, from the marker, in the verdict's place and spoken.
+    const Catalogue& tables = s.catalogue();
+    const auto marker = marking::Marker::fromInstallFolder(s.folder.path());
+    const QStringList steps = marker.workedSteps(
+        tables.CompoundKey.left(2), tables.CompoundKey.mid(2),
+        box == "txtName" ? marking::AnswerKind::Name : marking::AnswerKind::Formula);
+    QVERIFY(steps.size() >= 3);
+    how->click();
+    QCOMPARE(verdict->text(), steps.join('\n'));
+    // Tall enough for all the steps, none cut off below.
+    QVERIFY(verdict->height() >= verdict->heightForWidth(verdict->width()));
+    QCOMPARE(verdict->height(), std::max(ownHeight, verdict->heightForWidth(verdict->width())));
+    auto* notice = s.main()->QObject::findChild<QWidget*>("ionoraResult");
+    QVERIFY(notice);
+    QTRY_COMPARE(notice->accessibleName(), steps.join(' '));
+
+    // Typing in the box takes the verdict and the button away.
+    field->setFocus();
+    QTest::keyClick(field, Qt::Key_Backspace);
+    QVERIFY(verdict->text().isEmpty());
+    QVERIFY(!how->isVisible());
+    QCOMPARE(verdict->height(), ownHeight);
+    QCOMPARE(field->text(), wrong.chopped(1));
+    QVERIFY(s.catcher.messages.isEmpty());
 }
 
 QTEST_MAIN(BuilderTest)

@@ -5,6 +5,7 @@
 #include <QLineEdit>
 #include <QTest>
 #include <algorithm>
+#include <cmath>
 
 namespace ionora::test {
 
@@ -49,6 +50,20 @@ void typeAndEnter(QLineEdit* box, const QString& text)
 QString megabyteOfText()
 {
     return QString(1 << 20, QLatin1Char('x'));
+}
+
+double contrastRatio(const QColor& text, const QColor& background)
+{
+    const auto luminance = [](const QColor& colour) {
+        const auto channel = [](double value) {
+            return value <= 0.04045 ? value / 12.92 : std::pow((value + 0.055) / 1.055, 2.4);
+        };
+        return 0.2126 * channel(colour.redF()) + 0.7152 * channel(colour.greenF()) +
+               0.0722 * channel(colour.blueF());
+    };
+    const double a = luminance(text) + 0.05;
+    const double b = luminance(background) + 0.05;
+    return std::max(a, b) / std::min(a, b);
 }
 
 } // namespace ionora::test

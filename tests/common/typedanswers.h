@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QColor>
 #include <QString>
 #include <QStringList>
 
@@ -25,5 +26,9 @@ void typeAndEnter(QLineEdit* box, const QString& text);
 
 // As many characters as a clipboard may hold, well past any answer's length.
 QString megabyteOfText();
+
+// The contrast of a text colour on a background as the web's accessibility guidelines
+// measure it: from 1 (the same) to 21 (black on white).
+double contrastRatio(const QColor& text, const QColor& background);
 
 } // namespace ionora::test

@@ -13,6 +13,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPainter>
@@ -134,6 +135,8 @@ private slots:
     void cellTextSmoothedAboveScaleOne();
     void maximizedWindowsScrollToAllTheyShow_data();
     void maximizedWindowsScrollToAllTheyShow();
+    void focusScrolledIntoView_data();
+    void focusScrolledIntoView();
 
 private:
     // Opens the scene's window in the program and returns its picture control.
@@ -422,6 +425,82 @@ void ScreenScaleTest::maximizedWindowsScrollToAllTheyShow()
     area->horizontalScrollBar()->setValue(area->horizontalScrollBar()->minimum());
     area->verticalScrollBar()->setValue(area->verticalScrollBar()->minimum());
     QVERIFY2(inSight(content.topLeft()), qPrintable(describe()));
+}
+
+void ScreenScaleTest::focusScrolledIntoView_data()
+{
+    QTest::addColumn<QString>("opener");
+    QTest::addColumn<QString>("formName");
+    QTest::addColumn<QStringList>("controls"); // given the focus in turn
+    QTest::addColumn<QString>("answerBox");    // an answer typed into it and Enter pressed
+    const auto row = [](const char* name, const char* opener, const char* form,
+                        const QStringList& controls, const char* box) {
+        QTest::newRow(name) << QString(opener) << QString(form) << controls << QString(box);
+    };
+    row("cation-anion builder", "xform3", "Form3",
+        {"txtFormula", "txtName", "Command2", "txtFormula"}, "txtName");
+    row("cation-radical builder", "xform2", "Form2", {"txtName", "Command2", "txtFormula"},
+        "txtName");
+    row("test window", "xform7", "Form7", {"txtAnswer", "Command3"}, "txtAnswer");
+}
+
+// In a main window smaller than a window's content, as at 200 % on a 1920 x 1080 screen:
+// the window opens scrolled to its top-left corner, and each control that receives the
+// focus is scrolled into view, its left edge first where it is wider than the view.
+void ScreenScaleTest::focusScrolledIntoView()
+{
+    QFETCH(QString, opener);
+    QFETCH(QString, formName);
+    QFETCH(QStringList, controls);
+    QFETCH(QString, answerBox);
+    StartedProgram program;
+    QVERIFY(program.started());
+    MainWindow* main = program.main();
+    QMdiArea* area = main->mdiArea();
+    main->resize(360, 260);
+    // The welcome screen scrolled away first, so that opening has something to undo.
+    QCoreApplication::processEvents();
+    area->horizontalScrollBar()->setValue(area->horizontalScrollBar()->maximum());
+    area->verticalScrollBar()->setValue(area->verticalScrollBar()->maximum());
+    QVERIFY(area->horizontalScrollBar()->value() > 0);
+    QVERIFY(program.choose(opener));
+    ChildForm* form = program.form(formName);
+    QVERIFY(form);
+    QTRY_COMPARE(area->horizontalScrollBar()->value(), area->horizontalScrollBar()->minimum());
+    QTRY_COMPARE(area->verticalScrollBar()->value(), area->verticalScrollBar()->minimum());
+    QVERIFY(area->horizontalScrollBar()->maximum() > 0);
+
+    QWidget* view = area->viewport();
+    for (const QString& name : controls) {
+        QWidget* widget = control(form, name);
+        widget->setFocus(Qt::TabFocusReason);
+        QTRY_COMPARE(QApplication::focusWidget(), widget);
+        const QRect place(widget->mapTo(view, QPoint(0, 0)), widget->size());
+        const QString where = QStringLiteral("%1 at %2,%3 %4x%5 in %6x%7")
+                                  .arg(name)
+                                  .arg(place.x())
+                                  .arg(place.y())
+                                  .arg(place.width())
+                                  .arg(place.height())
+                                  .arg(view->width())
+                                  .arg(view->height());
+        QVERIFY2(view->rect().contains(place.topLeft()), qPrintable(where));
+        if (place.width() <= view->width())
+            QVERIFY2(view->rect().contains(place.topRight()), qPrintable(where));
+        if (place.height() <= view->height())
+            QVERIFY2(view->rect().contains(place.bottomLeft()), qPrintable(where));
+    }
+    // A verdict is brought into view with the box it is about.
+    auto* box = control<QLineEdit>(form, answerBox);
+    box->setFocus(Qt::TabFocusReason);
+    QTest::keyClicks(box, "x");
+    QTest::keyClick(box, Qt::Key_Return);
+    QWidget* verdict = control(form, "lblVerdict");
+    QVERIFY(!control<QLabel>(form, "lblVerdict")->text().isEmpty());
+    QVERIFY(view->rect().contains(verdict->mapTo(view, QPoint(0, 0))));
+    // It wraps inside what is seen of it.
+    QVERIFY(view->rect().contains(verdict->mapTo(view, QPoint(verdict->width() - 1, 0))));
+    QVERIFY(view->rect().contains(box->mapTo(view, QPoint(0, 0))));
 }
 
 QTEST_MAIN(ScreenScaleTest)

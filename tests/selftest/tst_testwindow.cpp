@@ -25,6 +25,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSignalSpy>
 #include <QTest>
 #include <memory>
 
@@ -119,6 +120,16 @@ public:
 
     QLineEdit* answerBox() { return control<QLineEdit>(QStringLiteral("txtAnswer")); }
     QString verdict() { return control<QLabel>(QStringLiteral("lblVerdict"))->text(); }
+    // A verdict as the window shows it, with its sign, and as a screen reader is told it.
+    static QString shown(const marking::Verdict& verdict)
+    {
+        return (verdict.outcome == marking::Verdict::Outcome::Right ? "✓ " : "✗ ") + verdict.text;
+    }
+    static QString spoken(const marking::Verdict& verdict)
+    {
+        return verdict.outcome == marking::Verdict::Outcome::Right ? verdict.text
+                                                                   : "Wrong: " + verdict.text;
+    }
     QString score() { return control<QLabel>(QStringLiteral("lblScore"))->text(); }
     void answer(const QString& text) { typeAndEnter(answerBox(), text); }
 
@@ -212,6 +223,9 @@ private slots:
     void setSummary();
     void practiseTheSet_data();
     void practiseTheSet();
+    void typingOnTheButtons_data();
+    void typingOnTheButtons();
+    void howAndEditInTheTestWindow();
 };
 
 void TestTestWindow::initTestCase()
@@ -754,7 +768,7 @@ void TestTestWindow::typedAnswers()
 
     const marking::Verdict verdict = rig.marked(entry, kind, text);
     QCOMPARE(verdict.outcome == marking::Verdict::Outcome::Right, right);
-    QCOMPARE(rig.verdict(), verdict.text);
+    QCOMPARE(rig.verdict(), Rig::shown(verdict));
     QCOMPARE(rig.score(), scoreOf(right ? 1 : 0, 1));
     // A screen reader is told the verdict and the score first, then the compound.
     auto* notice = rig.main()->QObject::findChild<QWidget*>(QStringLiteral("ionoraResult"));
@@ -762,7 +776,7 @@ void TestTestWindow::typedAnswers()
     // The verdict ends its own sentence, so only a blank follows it.
     QVERIFY(verdict.text.endsWith(u'.'));
     QCOMPARE(notice->accessibleName(),
-             verdict.text + " " +
+             Rig::spoken(verdict) + " " +
                  QStringList({rig.score(), rig.formulaOf(entry), rig.nameOf(entry)})
                      .join(QStringLiteral(", ")));
     QCOMPARE(rig.answerBox()->text(), text);
@@ -778,7 +792,7 @@ void TestTestWindow::scoreOverSets()
     Rig rig;
     rig.openTest();
     const auto verdictOf = [&](int entry, AnswerKind kind, const QString& typed) {
-        return rig.marked(entry, kind, typed).text;
+        return Rig::shown(rig.marked(entry, kind, typed));
     };
     const auto verifyCleared = [&] {
         QVERIFY(rig.answerBox()->text().isEmpty());
@@ -800,7 +814,7 @@ void TestTestWindow::scoreOverSets()
     rig.answer(rig.nameOf(3));
     QCOMPARE(rig.verdict(),
              verdictOf(3, AnswerKind::Name, rig.nameOf(3)) + QLatin1Char(' ') + notCounted);
-    QVERIFY(rig.verdict().startsWith(QStringLiteral("Right")));
+    QVERIFY(rig.verdict().startsWith(QStringLiteral("✓ Right")));
     QCOMPARE(rig.score(), scoreOf(1, 2));
 
     // Entry 4: the answer shown first with nothing typed; an answer after it is marked
@@ -836,7 +850,7 @@ void TestTestWindow::scoreOverSets()
         QVERIFY(rig.holdsEntry(entry));
         QCOMPARE(rig.score(), scoreOf(entry - 1, entry - 1));
         rig.answer(rig.formulaOf(entry));
-        QVERIFY(rig.verdict().startsWith(QStringLiteral("Right")));
+        QVERIFY(rig.verdict().startsWith(QStringLiteral("✓ Right")));
         QCOMPARE(rig.score(), scoreOf(entry, entry));
     }
     QCOMPARE(rig.catcher.messages, (QStringList{setEnd, setEnd}));
@@ -892,7 +906,7 @@ void TestTestWindow::nothingTyped()
     rig.openTest();
     rig.next();
     rig.answer(rig.nameOf(2));
-    QVERIFY(rig.verdict().startsWith(QStringLiteral("Right")));
+    QVERIFY(rig.verdict().startsWith(QStringLiteral("✓ Right")));
     rig.next();
     for (int press = 1; press <= 2; ++press) {
         rig.answerBox()->setText(typed);
@@ -957,7 +971,7 @@ void TestTestWindow::nothingMarkedBeforeFirstProblem()
 
     rig.next();
     rig.answer(rig.nameOf(2));
-    QVERIFY(rig.verdict().startsWith(QStringLiteral("Right")));
+    QVERIFY(rig.verdict().startsWith(QStringLiteral("✓ Right")));
     QCOMPARE(rig.score(), scoreOf(1, 1));
     QCOMPARE(rig.answersRecorded().size(), 1);
 }
@@ -1125,6 +1139,79 @@ void TestTestWindow::practiseTheSet()
     const auto* problem = practice->findChild<QLabel*>(QStringLiteral("lblProblem"));
     QCOMPARE(problem->text(), QStringLiteral("Write the name of ") + rig.formulaOf(3));
     rig.formCommand(QStringLiteral("frmPractice"), QStringLiteral("xPracticeExit"));
+
+// Letters typed while "Next Example" or "Show Compound" has the focus go into the
+// answer box, which takes the focus; Space and Enter still press the button.
+void TestTestWindow::typingOnTheButtons_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::newRow("Next Example") << "Command3";
+    QTest::newRow("Show Compound") << "Command2";
+}
+
+void TestTestWindow::typingOnTheButtons()
+{
+    QFETCH(QString, button);
+    Rig rig;
+    rig.openTest();
+    rig.next();
+    rig.form()->activateWindow();
+    auto* pressed = rig.control<QAbstractButton>(button);
+    pressed->setFocus();
+    QTRY_COMPARE(QApplication::focusWidget(), pressed);
+    QTest::keyClicks(pressed, "NaCl");
+    QCOMPARE(rig.answerBox()->text(), QStringLiteral("NaCl"));
+    QCOMPARE(QApplication::focusWidget(), rig.answerBox());
+    // Keys with Ctrl keep their meaning on the button: nothing is typed.
+    pressed->setFocus();
+    QTest::keyClick(pressed, Qt::Key_A, Qt::ControlModifier);
+    QCOMPARE(rig.answerBox()->text(), QStringLiteral("NaCl"));
+    QCOMPARE(QApplication::focusWidget(), pressed);
+    // Space presses the button.
+    QSignalSpy clicks(pressed, &QAbstractButton::clicked);
+    QTest::keyClick(pressed, Qt::Key_Space);
+    QCOMPARE(clicks.count(), 1);
+    QCOMPARE(QApplication::focusWidget(), pressed);
+}
+
+// Beside a verdict that is not right, "How?" shows the steps of the problem's compound;
+// an edit of the answer takes the verdict away, and a right answer has no "How?".
+void TestTestWindow::howAndEditInTheTestWindow()
+{
+    Rig rig;
+    rig.openTest();
+    rig.next();
+    auto* how = rig.control<QPushButton>(QStringLiteral("cmdHow"));
+    QVERIFY(!how->isVisible());
+    rig.answer(QStringLiteral("XyZ"));
+    QVERIFY(rig.verdict().startsWith(QStringLiteral("✗ ")));
+    QVERIFY(how->isVisible());
+    QVERIFY(tabOrder(rig.form()).endsWith(QStringLiteral("cmdHow")));
+    const auto ions =
+        marking::Marker::fromInstallFolder(rig.folder.path()).ionsOfCompound(rig.keyOf(2));
+    QVERIFY(ions);
+    const QStringList steps =
+        marking::Marker::fromInstallFolder(rig.folder.path())
+            .workedSteps(ions->first, ions->second, marking::AnswerKind::Name);
+    auto* verdict = rig.control<QLabel>(QStringLiteral("lblVerdict"));
+    const int ownHeight = verdict->height();
+    how->click();
+    QCOMPARE(rig.verdict(), steps.join(QLatin1Char('\n')));
+    // The label holds every step, none cut off below, and is its own height again once
+    // the verdict goes.
+    QCOMPARE(verdict->height(), std::max(ownHeight, verdict->heightForWidth(verdict->width())));
+
+    rig.answerBox()->setFocus();
+    QTest::keyClick(rig.answerBox(), Qt::Key_Backspace);
+    QVERIFY(rig.verdict().isEmpty());
+    QVERIFY(!how->isVisible());
+    QCOMPARE(verdict->height(), ownHeight);
+
+    rig.answerBox()->clear();
+    rig.answer(rig.nameOf(2));
+    QVERIFY(rig.verdict().startsWith(QStringLiteral("✓ Right")));
+    QVERIFY(!how->isVisible());
+    QVERIFY(rig.catcher.messages.isEmpty());
 }
 
 QTEST_MAIN(TestTestWindow)

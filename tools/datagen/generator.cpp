@@ -18,9 +18,11 @@
 #include "sourceerror.h"
 #include "sourcefile.h"
 #include "terms.h"
+#include "wordsource.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QMap>
 
 namespace ionora::datagen {
@@ -43,6 +45,7 @@ void checkOutputSizes(const QMap<QString, QByteArray>& files, const QDir& data)
         {QStringLiteral("elements.dat"), QStringLiteral("elements.csv")},
         {QStringLiteral("elements2.dat"), QStringLiteral("elements.csv")},
         {QStringLiteral("registry.reg"), QStringLiteral("registry.reg")},
+        {QStringLiteral("names.tsv"), QStringLiteral("names.csv")},
     };
     for (auto it = sourceOf.cbegin(); it != sourceOf.cend(); ++it) {
         const QString& output = it.key();
@@ -172,6 +175,11 @@ void generate(const QString& dataFolder, const QString& installFolder)
     checkIonSymbols(ions, symbols, ionsPath);
     const QString registry =
         readSourceText(data.filePath(QStringLiteral("registry.reg")), sourcelimit::Registry);
+    // The words marking knows beyond the ions; a data folder from before them has none.
+    const QString wordsPath = data.filePath(QStringLiteral("names.csv"));
+    const bool wordsListed = QFileInfo::exists(wordsPath);
+    const QByteArray words =
+        wordsListed ? wordListing(readSourceText(wordsPath, sourcelimit::Names), wordsPath) : "";
 
     QMap<QString, QByteArray> files;
     files.insert(QStringLiteral("elementsA.txt"), dataFileBytes(codes(ions.cations)));
@@ -192,6 +200,8 @@ void generate(const QString& dataFolder, const QString& installFolder)
                  dataFileBytes(elementRecords(elements, lastOfFirstElementFile + 1, ElementCount)));
     files.insert(QStringLiteral("elements.tsv"), elementListing(elements));
     files.insert(QStringLiteral("registry.reg"), registryFileBytes(registry));
+    if (wordsListed)
+        files.insert(QStringLiteral("names.tsv"), words);
     checkOutputSizes(files, data);
 
     const FormulaPainter painter;

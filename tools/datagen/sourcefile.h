@@ -13,6 +13,7 @@ inline constexpr qint64 Ions = 1024 * KiB;     // at most 400 rows and the heade
 inline constexpr qint64 Elements = 1024 * KiB; // 118 rows and the header comment
 inline constexpr qint64 Terms = 1024 * KiB;    // the program's own limit for license.txt
 inline constexpr qint64 Registry = 1024 * KiB; // the program's own limit for registry.reg
+inline constexpr qint64 Names = 1024 * KiB;    // a few hundred words and the header comment
 } // namespace sourcelimit
 
 // Reads a source as the program reads its data files: only a regular file (or a link to

@@ -28,6 +28,7 @@ struct BuilderSteps {
     // the name box.
     QString formula = {};
     QString name = {};
+    bool how = false; // "How?" pressed after the answers are marked
 };
 
 void chooseFromMenuBar(Startup& startup, const QString& actionName)
@@ -69,6 +70,8 @@ QWidget* run(Startup& startup, const BuilderSteps& steps)
         if (auto* picture = form->findChild<PictureBox*>(name))
             clickPicture(picture);
     }
+    if (steps.how)
+        clickButton(form, QStringLiteral("cmdHow"));
     if (!steps.menuCommand.isEmpty())
         chooseFromMenuBar(startup, steps.menuCommand);
     if (steps.restoreDirections) {
@@ -139,6 +142,29 @@ void addBuilderScenes(SceneList& scenes)
          false,
          QStringLiteral("Pb(C2H3O2)4"),
          QStringLiteral("lead acetate")},
+        // A wrong formula, and the steps "How?" shows for it.
+        {QStringLiteral("Form3-how"),
+         anions,
+         form3,
+         {QStringLiteral("Option3(4)"), QStringLiteral("Command15"), QStringLiteral("Option1(1)"),
+          QStringLiteral("Option2(2)")},
+         {},
+         {},
+         false,
+         QStringLiteral("FeO"),
+         {},
+         true},
+        {QStringLiteral("Form2-how"),
+         radicals,
+         form2,
+         {QStringLiteral("Option3(4)"), QStringLiteral("Command1"), QStringLiteral("Option1(9)"),
+          QStringLiteral("Option2(6)")},
+         {},
+         {},
+         false,
+         {},
+         QStringLiteral("lead acetate"),
+         true},
     };
     for (const BuilderSteps& steps : all)
         scenes.push_back({steps.scene, true, [steps](Startup& startup) {

@@ -49,6 +49,16 @@ void addSelfTestScenes(SceneList& scenes)
                                          QStringLiteral("lithium oxide"), true);
                           return nullptr;
                       }});
+    // A wrong answer and the steps "How?" shows for it.
+    scenes.push_back({QStringLiteral("Form7-how"), true, [](Startup& startup) {
+                          test(startup, {QStringLiteral("Command3")});
+                          if (QWidget* form = child(startup, QStringLiteral("Form7"))) {
+                              typeAnswer(form, QStringLiteral("txtAnswer"),
+                                         QStringLiteral("lithium oxygen"), true);
+                              clickButton(form, QStringLiteral("cmdHow"));
+                          }
+                          return nullptr;
+                      }});
     scenes.push_back(
         {QStringLiteral("Form11"), true, [](Startup& startup) -> QWidget* {
              test(startup, {});
