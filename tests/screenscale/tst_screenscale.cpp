@@ -14,6 +14,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPainter>
@@ -490,7 +491,10 @@ void ScreenScaleTest::focusScrolledIntoView()
         if (place.height() <= view->height())
             QVERIFY2(view->rect().contains(place.bottomLeft()), qPrintable(where));
     }
-    // A verdict is brought into view with the box it is about.
+    // A verdict is brought into view with the box it is about. The test window marks
+    // nothing before it has shown a problem.
+    if (auto* next = form->findChild<QPushButton*>(QStringLiteral("Command3")))
+        next->click();
     auto* box = control<QLineEdit>(form, answerBox);
     box->setFocus(Qt::TabFocusReason);
     QTest::keyClicks(box, "x");

@@ -1061,7 +1061,8 @@ void TestTestWindow::setSummary()
     rig.next();
     if (typedAny)
         rig.answer(QStringLiteral("sodium chloride sodium"));
-    const QString wrongVerdict = rig.verdict();
+    // The summary lists only what was not right, so its verdicts go without the sign.
+    const QString wrongVerdict = rig.verdict().remove(QStringLiteral("✗ "));
     rig.next();
     rig.next();
     QCOMPARE(rig.catcher.messages, QStringList{setEnd});
@@ -1073,7 +1074,7 @@ void TestTestWindow::setSummary()
         rig.answer(rig.nameOf(5));
     else if (last == QLatin1String("show"))
         rig.press(QStringLiteral("Command2"));
-    const QString lastVerdict = rig.verdict();
+    const QString lastVerdict = rig.verdict().remove(QStringLiteral("✗ "));
     if (last == QLatin1String("next"))
         rig.next();
 
@@ -1139,6 +1140,7 @@ void TestTestWindow::practiseTheSet()
     const auto* problem = practice->findChild<QLabel*>(QStringLiteral("lblProblem"));
     QCOMPARE(problem->text(), QStringLiteral("Write the name of ") + rig.formulaOf(3));
     rig.formCommand(QStringLiteral("frmPractice"), QStringLiteral("xPracticeExit"));
+}
 
 // Letters typed while "Next Example" or "Show Compound" has the focus go into the
 // answer box, which takes the focus; Space and Enter still press the button.

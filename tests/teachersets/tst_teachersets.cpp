@@ -471,9 +471,6 @@ void TestTeacherSets::acceptanceChangesRight()
         return marker.mark(c->cation, c->anion, kind, typed, acceptance(on)).outcome ==
                Verdict::Outcome::Right;
     };
-    if (rule != NoRule)
-        QEXPECT_FAIL("", "the marker does not yet narrow or widen what it takes by a set's rules",
-                     Continue);
     QVERIFY(right(true) && right(false) == (rule == NoRule));
 
     // Under either, the bank holds the answer exactly when the marker takes it.
