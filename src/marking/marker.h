@@ -42,6 +42,9 @@ struct RuleInfo {
 
 // Every rule the marker knows, each once, in the order the marker lists them.
 const QList<RuleInfo>& ruleCatalogue();
+// A rule's title, for tables and reports; an identifier this program does not know (a
+// results file from a newer one) stands as it is.
+QString ruleTitle(const QString& id);
 
 // What counts as right beyond the Stock names and the formula as chemistry writes it.
 // The defaults are what every window accepts; a teacher's set may narrow them.

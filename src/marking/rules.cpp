@@ -1,5 +1,7 @@
 #include "rules.h"
 
+#include <QHash>
+
 #include <array>
 
 namespace ionora::marking {
@@ -193,6 +195,17 @@ const QList<RuleInfo>& ruleCatalogue()
         return rules;
     }();
     return catalogue;
+}
+
+QString ruleTitle(const QString& id)
+{
+    static const QHash<QString, QString> titles = [] {
+        QHash<QString, QString> byId;
+        for (const RuleInfo& rule : ruleCatalogue())
+            byId.insert(rule.id, rule.title);
+        return byId;
+    }();
+    return titles.value(id, id);
 }
 
 QString ruleId(Rule rule)

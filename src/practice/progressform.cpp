@@ -1,6 +1,7 @@
 #include "progressform.h"
 
 #include "marking/ionfacts.h"
+#include "marking/marker.h"
 #include "platform/announcement.h"
 #include "platform/answerbox.h"
 #include "platform/errorguard.h"
@@ -44,7 +45,7 @@ QString ruleCaption(const QString& rule)
         return QStringLiteral("Wrong, no rule named");
     if (rule == QLatin1String("not-an-answer"))
         return QStringLiteral("Not a formula or a name");
-    return rule;
+    return marking::ruleTitle(rule);
 }
 
 QTableWidget* addTable(QWidget* form, const QString& name, const QString& accessibleName,

@@ -1,4 +1,6 @@
 #include "classreport.h"
+
+#include "marking/marker.h"
 #include "platform/localpath.h"
 
 #include <QFontMetrics>
@@ -115,7 +117,8 @@ void printSummary(PageWriter& page, const ClassReport& report)
             name += QStringLiteral(" (%1)").arg(student.ownerNote);
         page.row({name, account.login, QString::number(student.answers),
                   QStringLiteral("%1 (%2%)").arg(student.right).arg(student.percent()),
-                  QString::number(student.sets), shortTime(student.lastActive), student.mostBroken},
+                  QString::number(student.sets), shortTime(student.lastActive),
+                  marking::ruleTitle(student.mostBroken)},
                  classShares);
     }
     if (!report.rules.isEmpty()) {
@@ -124,7 +127,8 @@ void printSummary(PageWriter& page, const ClassReport& report)
             {QStringLiteral("Rule"), QStringLiteral("Times broken"), QStringLiteral("Students")},
             ruleShares, true);
         for (const RuleTally& tally : report.rules)
-            page.row({tally.rule, QString::number(tally.times), QString::number(tally.students)},
+            page.row({marking::ruleTitle(tally.rule), QString::number(tally.times),
+                      QString::number(tally.students)},
                      ruleShares);
     }
     if (!report.folderProblem.isEmpty() || !report.refused.isEmpty()) {
@@ -164,7 +168,7 @@ void printStudent(PageWriter& page, const StudentReport& student)
         for (const RuleTally& tally : broken) {
             if (!page.fits(4))
                 break;
-            page.row({tally.rule, QString::number(tally.times)}, ruleShares);
+            page.row({marking::ruleTitle(tally.rule), QString::number(tally.times)}, ruleShares);
         }
     }
     const QList<AnswerRecord> answers = student.newestFirst();
@@ -179,7 +183,7 @@ void printStudent(PageWriter& page, const StudentReport& student)
         if (!page.fits(2))
             break;
         page.row({shortTime(answer.when), answer.compoundKey, askedWords(answer.asked),
-                  answer.typed, outcomeWords(answer.outcome), answer.rule},
+                  answer.typed, outcomeWords(answer.outcome), marking::ruleTitle(answer.rule)},
                  answerShares);
         ++shown;
     }

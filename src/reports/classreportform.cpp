@@ -3,6 +3,7 @@
 #include "seteditorform.h"
 #include "worksheetdialog.h"
 
+#include "marking/marker.h"
 #include "platform/chartmodule.h"
 #include "platform/errorguard.h"
 #include "platform/filereplacement.h"
@@ -268,7 +269,8 @@ void ClassReportForm::showClass()
         m_class->setItem(row, 6, timeItem(student.lastActive));
         m_class->setItem(
             row, 7,
-            textItem(student.mostBroken.isEmpty() ? QStringLiteral("none") : student.mostBroken));
+            textItem(student.mostBroken.isEmpty() ? QStringLiteral("none")
+                                                  : marking::ruleTitle(student.mostBroken)));
         m_class->setItem(row, 8,
                          textItem(student.ownerNote.isEmpty() ? QStringLiteral("the student's own")
                                                               : student.ownerNote));
@@ -304,12 +306,12 @@ void ClassReportForm::showMistakes()
     QStringList rules;
     QList<int> times;
     for (const progress::RuleTally& tally : m_report.rules) {
-        rules << tally.rule;
+        rules << marking::ruleTitle(tally.rule);
         times << tally.times;
     }
     for (int row = 0; row < m_report.rules.size(); ++row) {
         const progress::RuleTally& tally = m_report.rules[row];
-        m_mistakes->setItem(row, 0, textItem(tally.rule));
+        m_mistakes->setItem(row, 0, textItem(marking::ruleTitle(tally.rule)));
         m_mistakes->setItem(row, 1, numberItem(tally.times));
         m_mistakes->setItem(row, 2, numberItem(tally.students));
     }
@@ -323,7 +325,7 @@ void ClassReportForm::showMistakes()
     } else {
         const progress::RuleTally& most = m_report.rules.front();
         sentence = QStringLiteral("The rule broken most is %1: %2 times, by %3 of %4 students.")
-                       .arg(most.rule)
+                       .arg(marking::ruleTitle(most.rule))
                        .arg(most.times)
                        .arg(most.students)
                        .arg(m_report.students.size());
@@ -363,7 +365,7 @@ void ClassReportForm::showStudent(int row)
         m_student->setItem(i, 2, new QTableWidgetItem(progress::askedWords(answer.asked)));
         m_student->setItem(i, 3, new QTableWidgetItem(answer.typed));
         m_student->setItem(i, 4, new QTableWidgetItem(progress::outcomeWords(answer.outcome)));
-        m_student->setItem(i, 5, new QTableWidgetItem(answer.rule));
+        m_student->setItem(i, 5, new QTableWidgetItem(marking::ruleTitle(answer.rule)));
     }
     m_student->setUpdatesEnabled(true);
 }
