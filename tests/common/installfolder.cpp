@@ -59,8 +59,15 @@ InstallFolder::InstallFolder(Content content)
         // Most tests only read the pictures: a folder is shared until one changes.
         for (const QString& folder : pictureFolders) {
             const QString generated = QDir(generatedFolder()).filePath(folder);
-            if (QFileInfo(generated).isDir() && !QFile::link(generated, filePath(folder)))
-                throw std::runtime_error("cannot link the picture folder " + folder.toStdString());
+            if (!QFileInfo(generated).isDir())
+                continue;
+            // Where a folder cannot be linked (Windows, where a link to a folder needs
+            // rights a test has not), the folder is made of links to its files.
+            std::error_code error;
+            std::filesystem::create_directory_symlink(generated.toStdString(),
+                                                      filePath(folder).toStdString(), error);
+            if (error)
+                linkTree(generated, filePath(folder), true);
         }
     }
 }
