@@ -13,8 +13,16 @@
 # 3. the screenshot tool under Wine on that display, for the windows' pictures.
 #
 # Pictures go to build-windows/wine-screens/. IONORA_WINDOWS_JOBS: parallel suites.
+# --installer-only leaves out the suites.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
+run_suites=1
+for arg in "$@"; do
+  case $arg in
+    --installer-only) run_suites=0 ;;
+    *) echo "test-windows.sh: unknown argument $arg" >&2; exit 2 ;;
+  esac
+done
 build=$root/build-windows
 "$root/scripts/build-windows.sh"
 jobs=${IONORA_WINDOWS_JOBS:-$(($(nproc) < 4 ? $(nproc) : 4))}
@@ -23,22 +31,24 @@ export WINEDEBUG=-all WINEDLLOVERRIDES=mscoree,mshtml=
 fail() { echo "test-windows.sh: $*" >&2; exit 1; }
 
 echo "test-windows.sh: not run under Wine (their reason):"
-sed -n '/^set(IONORA_UNPORTED_/,/)/{s/^ *\([a-z_]*\) *# *\(.*\)$/  \1: \2/p}' \
+sed -n '/^set(IONORA_UNPORTED_/,/^[^#]*)/{s/^ *\([a-z_]*\))\{0,1\} *# *\(.*\)$/  \1: \2/p}' \
   "$root/cmake/windows.cmake"
 echo "  the Debian package's test: it installs the .deb (scripts/test-package.sh)"
 
 # ==== The suites
+suites=0
+if ((run_suites)); then
 started=$SECONDS
 export WINEPREFIX=$build/wineprefix
 "$wine" wineboot -i >/dev/null 2>&1
 /usr/lib/wine/wineserver64 -w
 rm -rf "$build/wine-logs"
-suites=0
 ctest --test-dir "$build" -j "$jobs" --timeout 300 || suites=$?
 echo "test-windows.sh: suites run under Wine in $((SECONDS - started)) s"
 for log in "$build"/wine-logs/*.txt; do
   echo "  $(basename "$log" .txt): $(grep -a '^Totals' "$log" || echo 'no totals (it ended early)')"
 done
+fi
 
 # ==== The installer
 started=$SECONDS

@@ -1,5 +1,6 @@
+cmake_minimum_required(VERSION 3.21)
 # cmake -DSTAGE=<folder> -DPROGRAMS=<exe;...> -DSEARCH=<folder;...> -DPLUGINS=<folder>
-#       -DOBJDUMP=<objdump> -P deploy.cmake
+#       -DOBJDUMP=<objdump> -DSTRIP=<strip> -P deploy.cmake
 # Lays out beside the programs every DLL they load that is not the system's own (the
 # Qt libraries, the MinGW runtime), found in SEARCH, and the Qt plugins the program
 # loads at run time: the Windows platform, the style, and the SQLite driver when Qt
@@ -40,5 +41,8 @@ while(pending)
     set(plugins)
   endif()
 endwhile()
+# Nothing is shipped with its symbols, as in the Debian package.
+file(GLOB_RECURSE binaries ${STAGE}/*.exe ${STAGE}/*.dll)
+execute_process(COMMAND ${STRIP} --strip-unneeded ${binaries} COMMAND_ERROR_IS_FATAL ANY)
 list(JOIN copied " " copied)
 message(STATUS "Libraries laid out beside the program: ${copied}")

@@ -25,6 +25,22 @@ gcc_runtime=$(dirname "$(x86_64-w64-mingw32-g++-posix -print-libgcc-file-name)")
 export WINEPATH="$(windows "$IONORA_WINDOWS_PREFIX/bin");$(windows "$gcc_runtime");$(windows /usr/x86_64-w64-mingw32/lib)"
 export IONORA_WINE_QT_PLUGINS=$(windows "$IONORA_WINDOWS_PREFIX/plugins")
 
+# The offscreen platform on Windows reads its fonts from one folder: the ones the
+# windows are laid out for, as on Linux.
+fonts=$build/wine-fonts
+if [[ ! -d $fonts ]]; then
+  mkdir -p "$fonts.new"
+  ln -sf /usr/share/fonts/truetype/liberation/*.ttf /usr/share/fonts/truetype/dejavu/*.ttf "$fonts.new/"
+  mv "$fonts.new" "$fonts" 2>/dev/null || rm -rf "$fonts.new"
+fi
+export IONORA_WINE_FONTS=$(windows "$fonts")
+
+# The Wine server and its services are started apart from the program, so that they
+# hold none of its output open after it ends (CTest would wait for them).
+wineserver=/usr/lib/wine/wineserver64
+"$wineserver" -p 60 </dev/null >/dev/null 2>&1 || true
+/usr/lib/wine/wine64 wineboot </dev/null >/dev/null 2>&1 || true
+
 arguments=("$@")
 name=$(basename "$program" .exe)
 if [[ $name == test_* && " $* " != *" -o "* ]]; then
