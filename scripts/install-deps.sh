@@ -17,7 +17,7 @@ packages=(build-essential cmake qt6-base-dev qt6-svg-dev libgl-dev libbenchmark-
           fonts-liberation fonts-dejavu-core
           xvfb dbus-daemon at-spi2-core python3 python3-pyatspi
           orca speech-dispatcher speech-dispatcher-espeak-ng espeak-ng openbox xdotool
-          x11-utils dbus-bin ninja-build)
+          x11-utils dbus-bin ninja-build fonts-wine)
 for group in "$@"; do
   case $group in
     sanitize) packages+=(clang libclang-rt-14-dev) ;;

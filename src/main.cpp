@@ -3,6 +3,7 @@
 #include "platform/appearance.h"
 #include "platform/errorguard.h"
 #include "platform/localpath.h"
+#include "platform/textrendering.h"
 #include "platform/userfolder.h"
 #include "shell/startup.h"
 
@@ -10,6 +11,7 @@
 
 int main(int argc, char* argv[])
 {
+    ionora::chooseTextRendering();
     QApplication app(argc, argv);
     ionora::nameApplication();
     ionora::setUpAppearance();

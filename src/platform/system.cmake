@@ -4,13 +4,15 @@
 target_sources(ionora_lib PRIVATE
   platform/datafileread.cpp platform/datafileread.h
   platform/replacementparts.cpp platform/replacementparts.h
-  platform/systemregistry.h)
+  platform/systemregistry.h
+  platform/textrendering.h)
 if(WIN32)
   target_sources(ionora_lib PRIVATE
     platform/windows/datafile.cpp
     platform/windows/filereplacement.cpp
     platform/windows/localpath.cpp
     platform/windows/systemregistry.cpp
+    platform/windows/textrendering.cpp
     platform/windows/userfolder.cpp
     platform/windows/windowserror.cpp platform/windows/windowserror.h)
   target_link_libraries(ionora_lib PUBLIC advapi32 shell32 ole32)
@@ -20,5 +22,6 @@ else()
     platform/filereplacement.cpp
     platform/localpath.cpp
     platform/posix/systemregistry.cpp
+    platform/posix/textrendering.cpp
     platform/userfolder.cpp)
 endif()

@@ -1,6 +1,7 @@
 #include "app/allwindows.h"
 #include "installfolder.h"
 #include "platform/appearance.h"
+#include "platform/textrendering.h"
 #include "reportcatcher.h"
 #include "scene.h"
 #include "shell/childform.h"
@@ -66,6 +67,7 @@ void addInfoScenes(SceneList&) {}
 int main(int argc, char* argv[])
 {
     using namespace ionora;
+    chooseTextRendering();
     QApplication app(argc, argv);
     setUpAppearance();
 

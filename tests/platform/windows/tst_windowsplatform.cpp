@@ -7,6 +7,7 @@
 #include "platform/registry.h"
 #include "platform/runtimeerror.h"
 #include "platform/systemregistry.h"
+#include "platform/textrendering.h"
 #include "platform/userfolder.h"
 #include "shell/agreeform.h"
 
@@ -155,6 +156,8 @@ private slots:
     void foldersOfTheSystem();
     void registryValues_data();
     void registryValues();
+    void textDrawnByFreeType_data();
+    void textDrawnByFreeType();
 
 private:
     FailingCalls m_calls;
@@ -396,6 +399,31 @@ void WindowsPlatformTest::registryValues()
     QVERIFY(!GetKeyValue(*registry, currentUserRoot, testKey + QStringLiteral("\\Missing"), value,
                          none));
     QCOMPARE(none, QString());
+}
+
+// The program draws its text with FreeType unless the user chose a platform.
+void WindowsPlatformTest::textDrawnByFreeType_data()
+{
+    QTest::addColumn<QByteArray>("chosen");
+    QTest::addColumn<QByteArray>("platform");
+
+    QTest::addRow("none chosen") << QByteArray() << QByteArray("windows:fontengine=freetype");
+    QTest::addRow("the user's choice")
+        << QByteArray("windows:fontengine=gdi") << QByteArray("windows:fontengine=gdi");
+}
+
+void WindowsPlatformTest::textDrawnByFreeType()
+{
+    QFETCH(QByteArray, chosen);
+    QFETCH(QByteArray, platform);
+    const QByteArray before = qgetenv("QT_QPA_PLATFORM");
+    const auto restore = qScopeGuard([&] { qputenv("QT_QPA_PLATFORM", before); });
+    if (chosen.isEmpty())
+        qunsetenv("QT_QPA_PLATFORM");
+    else
+        qputenv("QT_QPA_PLATFORM", chosen);
+    chooseTextRendering();
+    QCOMPARE(qgetenv("QT_QPA_PLATFORM"), platform);
 }
 
 QTEST_MAIN(WindowsPlatformTest)
