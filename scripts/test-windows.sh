@@ -40,14 +40,17 @@ suites=0
 if ((run_suites)); then
 started=$SECONDS
 export WINEPREFIX=$build/wineprefix
-"$wine" wineboot -i >/dev/null 2>&1
-/usr/lib/wine/wineserver64 -w
+# One Wine server and its services for every suite, started before any suite (several
+# suites starting in a new prefix at once would each start their own).
+/usr/lib/wine/wineserver64 -p 600 </dev/null >/dev/null 2>&1 || true  # one may run already
+"$wine" wineboot -i </dev/null >/dev/null 2>&1
 rm -rf "$build/wine-logs"
 ctest --test-dir "$build" -j "$jobs" --timeout 300 || suites=$?
 echo "test-windows.sh: suites run under Wine in $((SECONDS - started)) s"
 for log in "$build"/wine-logs/*.txt; do
   echo "  $(basename "$log" .txt): $(grep -a '^Totals' "$log" || echo 'no totals (it ended early)')"
 done
+/usr/lib/wine/wineserver64 -k || true
 fi
 
 # ==== The installer
@@ -85,6 +88,7 @@ export DISPLAY=:$(head -n 1 "$build/wine-display")
   fail "the silent install put no program in $installed"
 [[ -f $installed/platforms/qwindows.dll ]] || fail "no Windows platform plugin installed"
 [[ -f $menu_entry ]] || fail "no Start-menu entry"
+grep -qF 'Uninstall\\Ionora]' "$WINEPREFIX/system.reg" || fail "no uninstall entry in the registry"
 [[ $(od -An -c "$shared/agree.dat" | tr -s ' ') == " n o \r \n" ]] ||
   fail "the acceptance for every user does not say \"no\""
 echo "test-windows.sh: installed silently in $((SECONDS - started)) s ($(du -sh "$installed" | cut -f1))"
@@ -137,7 +141,7 @@ for _ in $(seq 100); do [[ -e $installed ]] || break; sleep 0.1; done
 [[ ! -e $installed ]] || fail "the uninstaller left $installed"
 [[ ! -e $shared ]] || fail "the uninstaller left $shared"
 [[ ! -e $menu_entry ]] || fail "the uninstaller left the Start-menu entry"
-! grep -q 'Uninstall\\\\Ionora' "$WINEPREFIX/system.reg" || fail "the uninstall key is left"
+! grep -qF 'Uninstall\\Ionora]' "$WINEPREFIX/system.reg" || fail "the uninstall entry is left"
 [[ -f $own/agree.dat ]] || fail "the uninstaller removed the student's own acceptance"
 echo "test-windows.sh: installer tested in $((SECONDS - started)) s; pictures in $screens"
 if ((suites)); then
