@@ -37,9 +37,13 @@ export IONORA_WINE_FONTS=$(windows "$fonts")
 
 # The Wine server and its services are started apart from the program, so that they
 # hold none of its output open after it ends (CTest would wait for them).
-wineserver=/usr/lib/wine/wineserver64
-"$wineserver" -p 60 </dev/null >/dev/null 2>&1 || true
-/usr/lib/wine/wine64 wineboot </dev/null >/dev/null 2>&1 || true
+# One program at a time starts them (CTest starts several at once).
+mkdir -p "$WINEPREFIX"
+(
+  flock 9
+  /usr/lib/wine/wineserver64 -p 60 </dev/null >/dev/null 2>&1 || true
+  /usr/lib/wine/wine64 wineboot </dev/null >/dev/null 2>&1 || true
+) 9>"$WINEPREFIX/.ionora-start.lock"
 
 arguments=("$@")
 name=$(basename "$program" .exe)
