@@ -75,7 +75,9 @@ exec 3>&-
 program_pid=
 cleanup() {
   [[ -n $program_pid ]] && kill "$program_pid" 2>/dev/null
+  # The Wine servers of both prefixes (their services would keep them running).
   WINEPREFIX=$build/wine-install /usr/lib/wine/wineserver64 -k 2>/dev/null || true
+  WINEPREFIX=$build/wineprefix /usr/lib/wine/wineserver64 -k 2>/dev/null || true
   kill "$display_pid" 2>/dev/null || true
 }
 trap cleanup EXIT

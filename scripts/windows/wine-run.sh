@@ -36,7 +36,9 @@ fi
 export IONORA_WINE_FONTS=$(windows "$fonts")
 
 # The Wine server and its services are started apart from the program, so that they
-# hold none of its output open after it ends (CTest would wait for them).
+# hold none of its output open after it ends (CTest would wait for them). They keep
+# running for the next program: `WINEPREFIX=<prefix> wineserver -k` ends them
+# (scripts/test-windows.sh does).
 # One program at a time starts them (CTest starts several at once).
 mkdir -p "$WINEPREFIX"
 (
