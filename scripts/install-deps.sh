@@ -8,6 +8,9 @@
 #   scripts/install-deps.sh package    and the Debian package's tools, validators and
 #                                      lintian, and the virtual display its end-to-end
 #                                      test runs on, with a screen grabber
+#   scripts/install-deps.sh windows    and the cross compiler, the tools that fetch and
+#                                      build Debian's Qt and SQLite sources for Windows,
+#                                      NSIS, Wine and what its tests run on
 set -euo pipefail
 
 packages=(build-essential cmake qt6-base-dev qt6-svg-dev libgl-dev libbenchmark-dev
@@ -15,14 +18,21 @@ packages=(build-essential cmake qt6-base-dev qt6-svg-dev libgl-dev libbenchmark-
           fonts-liberation fonts-dejavu-core
           xvfb dbus-daemon at-spi2-core python3 python3-pyatspi
           orca speech-dispatcher speech-dispatcher-espeak-ng espeak-ng openbox xdotool
-          x11-utils dbus-bin)
-# The class report: its chart, and the PDF read back as text by its tests; the question
-# bank's GIFT file is checked by a real GIFT parser under node.
-packages+=(qt6-charts-dev poppler-utils nodejs npm)
+          x11-utils dbus-bin ninja-build fonts-wine)
+# The class report: its chart, and the PDF read back as text by its tests.
+packages+=(qt6-charts-dev poppler-utils)
+# The question bank's GIFT file is checked by a real GIFT parser under node: Debian's,
+# where the machine has no node of its own (another vendor's nodejs package carries npm
+# and refuses Debian's npm beside it).
+command -v node >/dev/null || packages+=(nodejs)
+command -v npm >/dev/null || packages+=(npm)
 for group in "$@"; do
   case $group in
     sanitize) packages+=(clang libclang-rt-14-dev) ;;
     package) packages+=(dpkg-dev desktop-file-utils appstream file lintian xvfb xdotool acl
+                        imagemagick) ;;
+    windows) packages+=(g++-mingw-w64-x86-64-posix nsis wine64 dpkg-dev tcl ninja-build
+                        qt6-base-dev-tools qt6-charts-dev libsqlite3-dev xvfb xdotool openbox
                         imagemagick) ;;
     *) echo "install-deps.sh: unknown group $group" >&2; exit 2 ;;
   esac

@@ -4,6 +4,7 @@
 #include "platform/busprobe.h"
 #include "platform/errorguard.h"
 #include "platform/localpath.h"
+#include "platform/textrendering.h"
 #include "platform/userfolder.h"
 #include "shell/startup.h"
 
@@ -14,6 +15,7 @@ int main(int argc, char* argv[])
     // A desktop bus that hangs would keep the application object, and so every window,
     // waiting on it.
     ionora::avoidSilentBuses();
+    ionora::chooseTextRendering();
     QApplication app(argc, argv);
     ionora::nameApplication();
     ionora::setUpAppearance();

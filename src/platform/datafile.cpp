@@ -1,5 +1,6 @@
 #include "datafile.h"
 
+#include "datafileread.h"
 #include "localpath.h"
 #include "runtimeerror.h"
 
@@ -112,11 +113,6 @@ std::optional<QString> findByCase(const QString& path)
     return folder + QLatin1Char('/') + names.first();
 }
 
-[[noreturn]] void cannotRead(const QString& path, const QString& why)
-{
-    throw RuntimeError(QStringLiteral("Cannot read file"), path, why);
-}
-
 QString notRegular(mode_t mode)
 {
     if (S_ISDIR(mode))
@@ -137,15 +133,6 @@ QString findDataFile(const QString& path)
 
 namespace {
 
-[[noreturn]] void tooLarge(const QString& path, const ReadLimit& limit)
-{
-    cannotRead(path, limit.source.isEmpty()
-                         ? QStringLiteral("larger than %1 bytes").arg(limit.bytes)
-                         : QStringLiteral("larger than the %1 bytes %2")
-                               .arg(limit.bytes)
-                               .arg(limit.source));
-}
-
 // Up to size bytes from the start of the open file, without moving its offset.
 QByteArray head(int fd, qsizetype size, const QString& path)
 {
@@ -165,6 +152,8 @@ QByteArray head(int fd, qsizetype size, const QString& path)
     return bytes;
 }
 
+} // namespace
+
 DataFile readLimited(const QString& path,
                      const std::function<ReadLimit(QByteArrayView head)>* limitFromHead,
                      ReadLimit limit)
@@ -172,8 +161,7 @@ DataFile readLimited(const QString& path,
     DataFile file{findDataFile(path), {}};
     // Opened without waiting: a named pipe would otherwise wait for a writer that never
     // comes. What was opened is then looked at.
-    const int fd =
-        ::open(localPath(file.path).constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    const int fd = ::open(localPath(file.path).constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (fd < 0) {
         // A part of the path that is a file and not a folder: there is no such file. A
         // name longer than the system takes is said to be so, though the file be there.
@@ -189,46 +177,17 @@ DataFile readLimited(const QString& path,
         cannotRead(file.path, notRegular(status.st_mode));
     if (limitFromHead)
         limit = (*limitFromHead)(head(fd, qMin<qint64>(status.st_size, HeadBytes), file.path));
-    if (limit.bytes >= 0 && status.st_size > limit.bytes)
-        tooLarge(file.path, limit);
-
-    // The size said is only a first guess: a file may grow or shrink while it is read.
-    const qint64 most =
-        limit.bytes >= 0 ? limit.bytes : std::numeric_limits<qsizetype>::max() - 1;
-    file.bytes.resize(qMin<qint64>(status.st_size, most) + 1);
-    qsizetype size = 0;
-    for (;;) {
-        if (size == file.bytes.size()) {
-            if (size > most)
-                tooLarge(file.path, limit);
-            file.bytes.resize(qMin<qint64>(size * 2, most + 1));
+    file.bytes = readWithin(file.path, status.st_size, limit, [&](char* into, qsizetype count) {
+        for (;;) {
+            const ssize_t got = ::read(fd, into, size_t(count));
+            if (got < 0 && errno == EINTR)
+                continue;
+            if (got < 0)
+                cannotRead(file.path, qt_error_string(errno));
+            return qsizetype(got);
         }
-        const ssize_t got = ::read(fd, file.bytes.data() + size, file.bytes.size() - size);
-        if (got < 0 && errno == EINTR)
-            continue;
-        if (got < 0)
-            cannotRead(file.path, qt_error_string(errno));
-        if (got == 0)
-            break;
-        size += got;
-    }
-    if (size > most)
-        tooLarge(file.path, limit);
-    file.bytes.truncate(size);
+    });
     return file;
-}
-
-} // namespace
-
-DataFile readDataFile(const QString& path, qint64 limit)
-{
-    return readLimited(path, nullptr, ReadLimit{limit, {}});
-}
-
-DataFile readDataFile(const QString& path,
-                      const std::function<ReadLimit(QByteArrayView head)>& limitFromHead)
-{
-    return readLimited(path, &limitFromHead, {});
 }
 
 } // namespace ionora

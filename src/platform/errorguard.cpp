@@ -30,7 +30,9 @@ void ErrorReport::endProgram(const RuntimeError&)
 void ErrorReport::report(const RuntimeError& error)
 {
     const QString line = error.message();
-    std::fprintf(stderr, "%s: %s\n", qPrintable(applicationTitle()), qPrintable(line));
+    // In UTF-8 on every system, whatever code page a Windows console has.
+    std::fprintf(stderr, "%s: %s\n", applicationTitle().toUtf8().constData(),
+                 line.toUtf8().constData());
     MessageBox::show(QApplication::activeWindow(), line);
     if (ender())
         ender()(error);

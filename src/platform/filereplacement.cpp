@@ -1,10 +1,10 @@
 #include "filereplacement.h"
 
 #include "localpath.h"
+#include "replacementparts.h"
 #include "runtimeerror.h"
 
 #include <QDir>
-#include <QRandomGenerator>
 #include <QScopeGuard>
 #include <cerrno>
 #include <climits>
@@ -19,23 +19,6 @@
 namespace ionora {
 
 namespace {
-
-FileCalls*& chosenCalls()
-{
-    static FileCalls* chosen = nullptr;
-    return chosen;
-}
-
-FileCalls& calls()
-{
-    static FileCalls system;
-    return chosenCalls() ? *chosenCalls() : system;
-}
-
-[[noreturn]] void cannotWrite(const QString& path, const QString& why)
-{
-    throw RuntimeError(QStringLiteral("Cannot write file"), path, why);
-}
 
 QString folderOf(const QString& path)
 {
@@ -62,25 +45,6 @@ void makeFolder(const QString& folder, const QString& file)
     }
 }
 
-// A replacement writes "<name>.ionora-tmp-XXXXXX" beside the file, holding a lock on it
-// while it writes, and renames it; a process killed in between leaves that file behind.
-const QString unfinishedMark = QStringLiteral(".ionora-tmp-");
-constexpr qsizetype randomLetters = 6;
-// A new file is written in far less; one this old that nobody holds is left over.
-constexpr time_t staleAfterSeconds = 60;
-
-bool isUnfinishedReplacement(const QString& entry, const QString& fileName)
-{
-    const QString start = fileName + unfinishedMark;
-    if (entry.size() != start.size() + randomLetters || !entry.startsWith(start))
-        return false;
-    for (const QChar c : QStringView(entry).sliced(start.size())) {
-        if (!(c.isDigit() || (c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z')))
-            return false;
-    }
-    return true;
-}
-
 // Removes what replacements of the file that never finished have left: only files
 // named as this program names them, not written for a while, and held by no writer.
 void removeUnfinishedReplacements(int folder, const QString& fileName)
@@ -94,7 +58,7 @@ void removeUnfinishedReplacements(int folder, const QString& fileName)
     }
     const time_t now = std::time(nullptr);
     while (const dirent* entry = ::readdir(entries)) {
-        if (!isUnfinishedReplacement(fromLocalPath(entry->d_name), fileName))
+        if (!isUnfinishedReplacement(fromLocalPath(entry->d_name), fileName, Qt::CaseSensitive))
             continue;
         struct stat status {};
         if (::fstatat(folder, entry->d_name, &status, AT_SYMLINK_NOFOLLOW) != 0 ||
@@ -109,16 +73,6 @@ void removeUnfinishedReplacements(int folder, const QString& fileName)
         ::close(fd);
     }
     ::closedir(entries);
-}
-
-QString newFileName(const QString& fileName)
-{
-    static constexpr char letters[] =
-        "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
-    QString name = fileName + unfinishedMark;
-    for (qsizetype i = 0; i < randomLetters; ++i)
-        name += QLatin1Char(letters[QRandomGenerator::global()->bounded(int(sizeof letters) - 1)]);
-    return name;
 }
 
 // A file in the folder as it was looked at, kept open so that its identity cannot pass
@@ -232,8 +186,8 @@ int createNewFile(int folder, const QString& fileName, const Examined& old, QByt
     const mode_t mode = old.exists ? old.mode : 0666;
     for (;;) {
         name = localPath(newFileName(fileName));
-        const int fd = calls().open(folder, name.constData(),
-                                    O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode);
+        const int fd = fileCalls().open(folder, name.constData(),
+                                        O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode);
         if (fd >= 0) {
             ::flock(fd, LOCK_EX);
             // The mode asked for at creation is cut by the process's umask.
@@ -251,8 +205,8 @@ bool writeAll(int fd, const QByteArray& bytes)
 {
     qsizetype written = 0;
     while (written < bytes.size()) {
-        const ssize_t count = calls().write(fd, bytes.constData() + written,
-                                            static_cast<size_t>(bytes.size() - written));
+        const ssize_t count = fileCalls().write(fd, bytes.constData() + written,
+                                                static_cast<size_t>(bytes.size() - written));
         if (count < 0 && errno == EINTR)
             continue;
         if (count <= 0) {
@@ -282,16 +236,16 @@ Placed putInPlace(const Placing& at, const Examined& old, QString& why)
     const char* newName = at.newName.constData();
     const char* name = at.name.constData();
     if (!old.exists) {
-        if (calls().rename(at.folder, newName, name, RENAME_NOREPLACE) == 0)
+        if (fileCalls().rename(at.folder, newName, name, RENAME_NOREPLACE) == 0)
             return Placed::Done;
         if (errno == EINVAL) // a file system that cannot refuse to replace
-            return calls().rename(at.folder, newName, name, 0) == 0 ? Placed::Done
-                                                                    : Placed::Failed;
+            return fileCalls().rename(at.folder, newName, name, 0) == 0 ? Placed::Done
+                                                                        : Placed::Failed;
         if (errno != EEXIST)
             return Placed::Failed;
         // A file appeared meanwhile: it is examined once it is put aside, like any.
     }
-    if (calls().rename(at.folder, newName, name, RENAME_EXCHANGE) != 0) {
+    if (fileCalls().rename(at.folder, newName, name, RENAME_EXCHANGE) != 0) {
         if (errno != EINVAL)
             return Placed::Failed;
         // A file system that cannot exchange two files: the file is examined again just
@@ -302,7 +256,7 @@ Placed putInPlace(const Placing& at, const Examined& old, QString& why)
             ::unlinkat(at.folder, newName, 0);
             return Placed::Refused;
         }
-        return calls().rename(at.folder, newName, name, 0) == 0 ? Placed::Done : Placed::Failed;
+        return fileCalls().rename(at.folder, newName, name, 0) == 0 ? Placed::Done : Placed::Failed;
     }
     // The file put aside now bears the new file's name: the one examined, or another
     // that passes the same examination (another instance's, written at the same moment).
@@ -345,9 +299,9 @@ int FileCalls::rename(int folder, const char* from, const char* to, unsigned fla
     return ::renameat2(folder, from, folder, to, flags);
 }
 
-FileCalls* FileCalls::use(FileCalls* replacement)
+bool mayWrite(const QString& path)
 {
-    return std::exchange(chosenCalls(), replacement);
+    return ::access(localPath(path).constData(), W_OK) == 0;
 }
 
 std::optional<QString> replacementTarget(const QString& path)
@@ -404,15 +358,15 @@ void replaceFile(const QString& path, const QByteArray& bytes, const Replaceable
     // say so only when they are flushed or the file is closed.
     const auto failed = [&](int error) {
         if (fd >= 0)
-            calls().close(fd);
+            fileCalls().close(fd);
         ::unlinkat(folder, newName.constData(), 0);
         cannotWrite(target, qt_error_string(error));
     };
     if (!writeAll(fd, bytes))
         failed(errno);
-    if (calls().fsync(fd) != 0)
+    if (fileCalls().fsync(fd) != 0)
         failed(errno);
-    const int closed = calls().close(fd);
+    const int closed = fileCalls().close(fd);
     fd = -1;
     if (closed != 0 && errno != EINTR)
         failed(errno);

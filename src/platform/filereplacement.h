@@ -10,6 +10,29 @@ namespace ionora {
 
 // The system calls a file replacement makes, one virtual function each, so that a
 // test can make any one of them fail the way a full or failing disk makes it fail.
+#ifdef _WIN32
+// Windows: paths are whole, in UTF-16; a handle is the system's HANDLE, a failure
+// leaves its reason for GetLastError.
+class FileCalls {
+public:
+    using Handle = void*;
+    virtual ~FileCalls() = default;
+    // CreateFileW making a new file for writing, shared with nobody (CREATE_NEW);
+    // INVALID_HANDLE_VALUE when it fails.
+    virtual Handle create(const wchar_t* path);
+    virtual bool write(Handle file, const void* bytes, unsigned long count, unsigned long* written);
+    virtual bool flush(Handle file);
+    virtual bool close(Handle file);
+    // MoveFileExW with MOVEFILE_WRITE_THROUGH, and MOVEFILE_REPLACE_EXISTING where
+    // replace is true.
+    virtual bool move(const wchar_t* from, const wchar_t* to, bool replace);
+    // Whether this user may change the file, or make files in the folder, that path
+    // names (the system's access check, which a test may answer otherwise).
+    virtual bool mayWrite(const wchar_t* path);
+
+    static FileCalls* use(FileCalls* calls);
+};
+#else
 // Names are taken within the open folder the file is replaced in.
 class FileCalls {
 public:
@@ -25,6 +48,11 @@ public:
     // the calls made before.
     static FileCalls* use(FileCalls* calls);
 };
+#endif
+
+// Whether this user may change the file that path names, or make files in the folder
+// it names.
+bool mayWrite(const QString& path);
 
 // The file that writing path replaces: path itself, or, where path is a symbolic link
 // (an installed agree.dat that leads to the administrator's copy under /etc), the file

@@ -13,8 +13,11 @@ const QString serifFamily = QStringLiteral("Times New Roman");
 
 void installFontSubstitutes()
 {
-    QFont::insertSubstitutions(sansFamily,
-                               {QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")});
+    // Where MS Sans Serif is there (Windows, Wine) it is a bitmap font, which neither
+    // scales with the screen nor is drawn smoothly: its TrueType successor stands in.
+    QFont::insertSubstitutions(sansFamily, {QStringLiteral("Liberation Sans"),
+                                            QStringLiteral("Microsoft Sans Serif"),
+                                            QStringLiteral("DejaVu Sans")});
     QFont::insertSubstitutions(
         serifFamily, {QStringLiteral("Liberation Serif"), QStringLiteral("DejaVu Serif")});
     QApplication::setFont(sansFont(8));
@@ -23,6 +26,9 @@ void installFontSubstitutes()
 QFont sansFont(qreal pointSize, bool bold)
 {
     QFont font(sansFamily);
+    // Only an outline font scales with the screen and is drawn smoothly: a bitmap font
+    // of the family is passed over for the substitutes.
+    font.setStyleStrategy(QFont::ForceOutline);
     font.setPointSizeF(pointSize);
     font.setBold(bold);
     return font;
@@ -31,6 +37,7 @@ QFont sansFont(qreal pointSize, bool bold)
 QFont serifFont(qreal pointSize, bool bold, bool italic)
 {
     QFont font(serifFamily);
+    font.setStyleStrategy(QFont::ForceOutline);
     font.setPointSizeF(pointSize);
     font.setBold(bold);
     font.setItalic(italic);

@@ -5,9 +5,10 @@
 namespace ionora {
 
 // Serves the design's font families from the fonts installed here: "MS Sans Serif"
-// from Liberation Sans (DejaVu Sans as a fall-back), "Times New Roman" from
-// Liberation Serif. Called once at start-up; the program's default font becomes
-// MS Sans Serif 8 point.
+// from Liberation Sans (Microsoft Sans Serif on Windows, DejaVu Sans as a fall-back),
+// "Times New Roman" from Liberation Serif. Only outline fonts are taken: a bitmap
+// MS Sans Serif, as Windows and Wine have, is passed over. Called once at start-up;
+// the program's default font becomes MS Sans Serif 8 point.
 void installFontSubstitutes();
 
 QFont sansFont(qreal pointSize, bool bold = false);

@@ -58,4 +58,9 @@ QString userDataFolder()
                            QCoreApplication::applicationName());
 }
 
+QString sharedDataFolder(const QString& installFolder)
+{
+    return installFolder;
+}
+
 } // namespace ionora

@@ -15,4 +15,10 @@ void nameApplication();
 // neither has no data folder: the result is then empty, never a relative folder.
 QString userDataFolder();
 
+// Where what an administrator sets for every user of an installed copy is kept (the
+// acceptance for every user): the install folder itself here, whose files may lead
+// elsewhere by links; on Windows %ProgramData%\Ionora where the installer made it,
+// else the install folder.
+QString sharedDataFolder(const QString& installFolder);
+
 } // namespace ionora

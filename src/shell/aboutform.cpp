@@ -7,7 +7,7 @@
 #include "platform/geometry.h"
 #include "platform/openlink.h"
 #include "platform/picturetwin.h"
-#include "platform/registryfile.h"
+#include "platform/systemregistry.h"
 #include "settings.h"
 #include "shell.h"
 #include "sysinfo.h"
@@ -155,8 +155,8 @@ void AboutForm::cmdOK_Click()
 
 void AboutForm::cmdSysInfo_Click()
 {
-    RegistryFile registry = RegistryFile::load(registryPath());
-    StartSysInfo(registry, this);
+    const std::unique_ptr<RegistryBackend> registry = systemRegistry(module().installFolder());
+    StartSysInfo(*registry, this);
 }
 
 } // namespace ionora

@@ -8,6 +8,7 @@
 #include "platform/geometry.h"
 #include "platform/localpath.h"
 #include "platform/program.h"
+#include "platform/userfolder.h"
 
 #include <QButtonGroup>
 #include <QCloseEvent>
@@ -19,7 +20,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
-#include <unistd.h>
 
 namespace ionora {
 
@@ -33,11 +33,6 @@ QString ownCopy(const QString& userFolder)
     return userFolder.isEmpty() ? QString() : QDir(userFolder).filePath(agreeFile);
 }
 
-bool isWritable(const QString& path)
-{
-    return ::access(localPath(path).constData(), W_OK) == 0;
-}
-
 // agree.dat is replaced by renaming a new file over it, so the folder of the file it
 // leads to must take a new file; an existing agree.dat that this user may not write is
 // not replaced, nor one behind a link that is not this user's to follow.
@@ -47,7 +42,7 @@ bool canReplace(const QString& path)
     if (!target)
         return false;
     const QString folder = target->left(qMax<qsizetype>(target->lastIndexOf(QLatin1Char('/')), 1));
-    return isWritable(folder) && (!pathExists(*target) || isWritable(*target));
+    return mayWrite(folder) && (!pathExists(*target) || mayWrite(*target));
 }
 
 // Only an acceptance file is ever replaced: an agree.dat whose first field says
@@ -74,7 +69,9 @@ QString notAnAcceptance(const QString& name, const QByteArray& beginning)
 QString acceptanceToRead(const QString& installFolder, const QString& userFolder)
 {
     const QString own = ownCopy(userFolder);
-    return !own.isEmpty() && pathExists(own) ? own : QDir(installFolder).filePath(agreeFile);
+    return !own.isEmpty() && pathExists(own)
+               ? own
+               : QDir(sharedDataFolder(installFolder)).filePath(agreeFile);
 }
 
 QString acceptanceToWrite(const QString& installFolder, const QString& userFolder)

@@ -98,7 +98,12 @@ bool ChildForm::eventFilter(QObject* watched, QEvent* event)
 
 void ChildForm::keepContentInReach()
 {
-    setMinimumSize(parentWidget()->isMaximized() ? contentSize() : QSize(0, 0));
+    QWidget* frame = parentWidget();
+    setMinimumSize(frame->isMaximized() ? contentSize() : QSize(0, 0));
+    // Some styles' maximized frame (Windows') is laid out again only when the area is;
+    // it takes the larger size at once, and the area its scroll range from it.
+    if (frame->isMaximized())
+        frame->resize(frame->size().expandedTo(frame->minimumSizeHint()));
 }
 
 QAction* ChildForm::addMenuCommand(const QString& objectName, const QString& caption,

@@ -2,6 +2,7 @@
 #include "installfolder.h"
 #include "platform/runtimeerror.h"
 
+#include <QDir>
 #include <QTest>
 
 using ionora::Catalogue;
@@ -248,6 +249,8 @@ void CatalogueTest::teachersCopyInOtherLetterCase()
     QCOMPARE(catalogue.AnionCode[1], QStringLiteral("51"));
 
     folder.write("PRODUCTSA.DAT", records(1));
+    if (QDir(folder.path()).entryList(QDir::Files).size() < 4)
+        QSKIP("the file system keeps one file for names that differ only in letter case");
     try {
         catalogue.LoadCatalogue();
         QFAIL("two products files were taken for one");

@@ -4,6 +4,7 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
+#include <QSysInfo>
 #include <filesystem>
 #include <stdexcept>
 
@@ -13,6 +14,9 @@ namespace {
 
 // The folders of pictures, shared with the generated data until a test changes one.
 const QStringList pictureFolders{QStringLiteral("Store"), QStringLiteral("Pictures")};
+
+// Whether a link to a file can be removed while the file is open elsewhere.
+const bool linksRemovableWhileOpen = QSysInfo::kernelType() != QLatin1String("winnt");
 
 // The picture folder a file lies in, or nothing.
 QString pictureFolderOf(const QString& relative)
@@ -42,8 +46,13 @@ void linkTree(const QString& from, const QString& to, bool withPictures)
         const QString target = QDir(to).filePath(relative);
         QDir().mkpath(QFileInfo(target).path());
         std::error_code error;
-        std::filesystem::create_hard_link(file.toStdString(), target.toStdString(), error);
-        if (error && !QFile::copy(file, target))
+        // Windows cannot remove a link to a file that another process holds open, so a
+        // test that replaces one of these files would write through it into the
+        // generated data: there the data files, not the pictures, are copies.
+        const bool copied = pictureFolderOf(relative).isEmpty() && !linksRemovableWhileOpen;
+        if (!copied)
+            std::filesystem::create_hard_link(file.toStdString(), target.toStdString(), error);
+        if ((copied || error) && !QFile::copy(file, target))
             throw std::runtime_error("cannot copy " + file.toStdString());
     }
 }
@@ -59,8 +68,15 @@ InstallFolder::InstallFolder(Content content)
         // Most tests only read the pictures: a folder is shared until one changes.
         for (const QString& folder : pictureFolders) {
             const QString generated = QDir(generatedFolder()).filePath(folder);
-            if (QFileInfo(generated).isDir() && !QFile::link(generated, filePath(folder)))
-                throw std::runtime_error("cannot link the picture folder " + folder.toStdString());
+            if (!QFileInfo(generated).isDir())
+                continue;
+            // Where a folder cannot be linked (Windows, where a link to a folder needs
+            // rights a test has not), the folder is made of links to its files.
+            std::error_code error;
+            std::filesystem::create_directory_symlink(generated.toStdString(),
+                                                      filePath(folder).toStdString(), error);
+            if (error)
+                linkTree(generated, filePath(folder), true);
         }
     }
 }
@@ -91,7 +107,9 @@ void InstallFolder::write(const QString& name, const QByteArray& bytes) const
     ownPictureFolder(name);
     const QString target = filePath(name);
     QDir().mkpath(QFileInfo(target).path());
-    QFile::remove(target);
+    // Never written through a link into the generated data.
+    if (!QFile::remove(target) && QFileInfo::exists(target))
+        throw std::runtime_error("cannot replace " + target.toStdString());
     QFile file(target);
     if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
         throw std::runtime_error("cannot write " + target.toStdString());

@@ -15,6 +15,8 @@
 #include <QAction>
 #include <QBuffer>
 #include <QDrag>
+#include <QDir>
+#include <QFileInfo>
 #include <QImage>
 #include <QLabel>
 #include <QMdiArea>
@@ -747,6 +749,13 @@ void PeriodicTest::failures()
     QFETCH(QString, file);
     QFETCH(QString, record);
 
+    if (QByteArray(QTest::currentDataTag()) == "two pictures that differ only in letter case") {
+        // Where names are one in any letter case, the second picture replaces the first.
+        const InstallFolder probe(InstallFolder::Content::Empty);
+        probe.write("probe", "x");
+        if (QFileInfo::exists(probe.filePath("PROBE")))
+            QSKIP("the file system keeps one file for names that differ only in letter case");
+    }
     Session session([&](const InstallFolder& folder) {
         writeFixturePictures(folder);
         folder.write("Pictures/Text2.bmp", "not a picture at all");
@@ -777,11 +786,13 @@ void PeriodicTest::failures()
 void PeriodicTest::messagesKeepTheirOwnWords_data()
 {
     QTest::addColumn<QByteArray>("records");
-    QTest::addColumn<QString>("message"); // <f> stands for the install folder
+    // <f> stands for the install folder, <n> for it with a separator after it, both
+    // written in the system's own way (as the record's file is named)
+    QTest::addColumn<QString>("message");
 
     QTest::addRow("missing picture")
         << QByteArray("1,a,Red,x\r\n2,b,Gold,x\r\n")
-        << "File not found: <f>/Pictures/Gold2.bmp (record 2 of <f>/elements.dat)";
+        << "File not found: <f>/Pictures/Gold2.bmp (record 2 of <n>elements.dat)";
     QTest::addRow("cell number that is no number")
         << QByteArray("Fe,a,Red,x\r\n")
         << "Bad record: <f>/elements.dat (record 1: cell number \"Fe\" is not a whole number "
@@ -793,7 +804,7 @@ void PeriodicTest::messagesKeepTheirOwnWords_data()
     QTest::addRow("512 KB picture name: only its quote is cut")
         << "1,a," + QByteArray(512 * 1024, 's') + ",x\r\n"
         << "Bad file name: <f>/Pictures (\"" + QString(60, 's') + QChar(0x2026) +
-               "\"; record 1 of <f>/elements.dat)";
+               "\"; record 1 of <n>elements.dat)";
 }
 
 // On a long install path (a build tree, a school's share), the message keeps the file
@@ -813,7 +824,9 @@ void PeriodicTest::messagesKeepTheirOwnWords()
         ElementTable::read(install);
         QFAIL("the records were read");
     } catch (const RuntimeError& error) {
-        QCOMPARE(error.message(), QString(message).replace("<f>", install));
+        QCOMPARE(error.message(), QString(message)
+                                      .replace("<f>", install)
+                                      .replace("<n>", QDir::toNativeSeparators(install + '/')));
     }
 }
 

@@ -15,6 +15,7 @@
 #include <QStringDecoder>
 #include <QDir>
 #include <QScopeGuard>
+#include <QSysInfo>
 #include <QTemporaryDir>
 #include <QTemporaryFile>
 #include <QTest>
@@ -237,6 +238,9 @@ void PlatformTest::firstProblemSpreadsOverSeeds()
 void PlatformTest::windows1252MatchesTheCodePage()
 {
     QStringDecoder codePage("windows-1252", QStringDecoder::Flag::Stateless);
+    // Qt has the code page from ICU, which a Qt built for Windows here goes without.
+    if (!codePage.isValid() && QSysInfo::kernelType() == QLatin1String("winnt"))
+        QSKIP("this Qt has no windows-1252 codec to compare with (built without ICU)");
     QVERIFY(codePage.isValid());
     QByteArray bytes;
     for (int byte = 0; byte < 256; ++byte)

@@ -20,6 +20,7 @@
 #include <QMenuBar>
 #include <QPointer>
 #include <QPushButton>
+#include <QSysInfo>
 #include <QTest>
 
 using namespace ionora;
@@ -62,6 +63,14 @@ void writeTool(const QString& path, const QString& marker)
     file.write(QStringLiteral("#!/bin/sh\ntouch '%1'\n").arg(marker).toUtf8());
     file.close();
     QVERIFY(file.setPermissions(file.permissions() | QFileDevice::ExeOwner));
+}
+
+// The cases that start a tool write it as a shell script, and the button's registry is
+// registry.reg only where the system has no registry of its own; on Windows the
+// system's registry is tested in test_windowsplatform.
+bool toolsAreScripts()
+{
+    return QSysInfo::kernelType() != QLatin1String("winnt");
 }
 
 // Every label of the box as "name: text", to see that nothing changed.
@@ -407,6 +416,8 @@ void AboutTest::startSysInfo()
     QFETCH(bool, folderHoldsTool);
     QFETCH(QString, ran);
     QFETCH(QStringList, lookups);
+    if (!toolsAreScripts())
+        QSKIP("the tools started here are shell scripts");
 
     // The tools lie in a folder whose name is not all ASCII, as a school's folders may
     // be named: the path read from the registry keeps its letters.
@@ -452,6 +463,8 @@ void AboutTest::systemInfoButton_data()
 void AboutTest::systemInfoButton()
 {
     QFETCH(bool, toolNamed);
+    if (!toolsAreScripts())
+        QSKIP("the tool started here is a shell script named in registry.reg");
 
     writeTool(m_folder->filePath("tool"), m_folder->filePath("ran"));
     m_folder->remove("registry.reg");

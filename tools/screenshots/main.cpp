@@ -2,6 +2,7 @@
 #include "datahome.h"
 #include "installfolder.h"
 #include "platform/appearance.h"
+#include "platform/textrendering.h"
 #include "reportcatcher.h"
 #include "scene.h"
 #include "shell/childform.h"
@@ -73,6 +74,7 @@ void addReportScenes(SceneList&) {}
 int main(int argc, char* argv[])
 {
     using namespace ionora;
+    chooseTextRendering();
     QApplication app(argc, argv);
     setUpAppearance();
 

@@ -1,0 +1,19 @@
+# Building for Windows (MinGW-w64): the wide-character system calls, and a 64-bit file
+# size in the C library's struct stat, so that a size limit holds for any file.
+add_compile_definitions(UNICODE _UNICODE _FILE_OFFSET_BITS=64 NOMINMAX WIN32_LEAN_AND_MEAN)
+
+# Tests of what only the build machine's system has, or that start the host's own
+# programs; scripts/test-windows.sh names each with its reason.
+set(IONORA_UNPORTED_SUITES
+  datagen        # the generator and its icons are the host's (Qt Svg), tested there
+  marking        # the marker's suite starts the host's generator to make its folders
+  accessibility  # reads the program over AT-SPI, the Linux accessibility bus
+  screenreader   # walks the program with Orca
+  build)         # the build's own rules, checked on the host
+set(IONORA_UNPORTED_TESTS
+  test_gate          # mount namespaces, tmpfs, FIFOs, file modes and another user's links
+  test_installfolder # fork, poll and mounts around the program started from odd folders
+  test_datafile      # FIFOs, symbolic links and bytes that are no characters in names
+  test_registry      # FIFOs, and the C library's count of allocations (mallinfo2)
+  test_busprobe      # the desktop bus a Linux screen reader speaks through
+  )
