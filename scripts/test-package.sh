@@ -315,6 +315,10 @@ teacher=$work/teacher
 mkdir "$teacher"
 cp -r /usr/share/ionora "$teacher/sources"
 cp -rL /usr/lib/ionora "$teacher/ionora"
+# The copy takes the acceptance for every user as it stands (the administrator's "yes"
+# from above), and regenerating keeps an acceptance: the teacher's class meets the
+# terms again only where the copy says "no".
+printf 'no\r\n' > "$teacher/ionora/agree.dat"
 ionora-datagen --help > "$work/help.txt"
 grep -q 'productsA.dat' "$work/help.txt" || fail "ionora-datagen --help does not say what it writes"
 # Rubidium takes potassium's place in Group A.
