@@ -1,6 +1,7 @@
 #include <QByteArray>
 #include <QDeadlineTimer>
 #include <QTemporaryDir>
+#include <QScopeGuard>
 #include <QTest>
 #include <cerrno>
 #include <csignal>
@@ -136,6 +137,12 @@ void InstallFolderTest::programFolderFromItsOwnPath()
     const QByteArray folder = top + '/' + folderName;
     const QByteArray started = top + "/started-here";
     QCOMPARE(::mkdir(folder.constData(), 0755), 0);
+    // The temporary folder cannot remove a folder whose name is no text: it goes by its
+    // bytes.
+    const auto removeFolder = qScopeGuard([&folder] {
+        ::unlink((folder + "/ionora").constData());
+        ::rmdir(folder.constData());
+    });
     QCOMPARE(::mkdir(started.constData(), 0755), 0);
     QVERIFY(copyProgram(folder + "/ionora"));
     writeFile(started + "/agree.dat", "yes\r\n");

@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QScopeGuard>
 #include <QTest>
 #include <QtEndian>
 #include <cerrno>
@@ -409,6 +410,12 @@ void DataFileTest::folderNamedInAnotherEncoding()
 {
     const QByteArray folder = QFile::encodeName(m_dir->path()) + "/Qu\xEDmica";
     QCOMPARE(::mkdir(folder.constData(), 0700), 0);
+    // The temporary folder cannot remove what it cannot name: the files go by their bytes.
+    const auto removeFolder = qScopeGuard([&folder] {
+        for (const char* name : {"/agree.dat", "/ProductsA.DAT"})
+            ::unlink((folder + name).constData());
+        ::rmdir(folder.constData());
+    });
     const QByteArray content = "no\r\n";
     for (const char* name : {"/agree.dat", "/ProductsA.DAT"}) {
         const int fd = ::open((folder + name).constData(), O_WRONLY | O_CREAT, 0600);
