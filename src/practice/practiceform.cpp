@@ -8,6 +8,7 @@
 #include "platform/geometry.h"
 #include "platform/messagebox.h"
 #include "platform/picturebox.h"
+#include "platform/verdictview.h"
 #include "progress/compoundtable.h"
 #include "progress/programsettings.h"
 #include "progress/setlist.h"
@@ -106,10 +107,13 @@ void PracticeForm::buildControls()
     };
     m_check = addButton(QStringLiteral("cmdCheck"), QStringLiteral("Check"), 7440);
     m_next = addButton(QStringLiteral("cmdNext"), QStringLiteral("Next"), 9120);
-    m_verdict = addWrappedLabel(this, QStringLiteral("lblVerdict"), sansFont(12),
-                                QRect(600, 2520, 12000, 1215));
+    auto* how = addButton(QStringLiteral("cmdHow"), QStringLiteral("How?"), 10800);
     m_due =
-        addWrappedLabel(this, QStringLiteral("lblDue"), sansFont(12), QRect(600, 3960, 12000, 735));
+        addWrappedLabel(this, QStringLiteral("lblDue"), sansFont(12), QRect(600, 2520, 12000, 735));
+    // Last on the window, so that the worked steps have room to grow downwards.
+    m_verdict = addWrappedLabel(this, QStringLiteral("lblVerdict"), sansFont(12),
+                                QRect(600, 3960, 12000, 1215));
+    m_verdictView = new VerdictView(m_verdict, how);
 
     // The sets a teacher put in the class folder, after "All compounds".
     m_table = std::make_unique<progress::CompoundTable>(
@@ -121,11 +125,15 @@ void PracticeForm::buildControls()
     m_sets->setObjectName(QStringLiteral("cboSet"));
     m_sets->setFont(sansFont(10));
     m_sets->setModel(m_setChoices);
-    m_sets->setAccessibleName(QStringLiteral("Problems from"));
-    placeTwips(m_sets, 600, 4860, 6600, 375);
+    placeTwips(m_sets, 2400, 3360, 4800, 375);
+    auto* setsLabel = new QLabel(QStringLiteral("Problems from:"), this);
+    setsLabel->setFont(sansFont(12));
+    setsLabel->setBuddy(m_sets);
+    placeTwips(setsLabel, 600, 3360, 1800, 375);
     connect(m_sets, &QComboBox::activated, this, guarded([this](int row) { chooseSet(row); }));
 
     connect(m_answer, &QLineEdit::returnPressed, m_check, &QAbstractButton::click);
+    connect(m_answer, &QLineEdit::textEdited, m_verdictView, &VerdictView::clear);
     connect(m_check, &QPushButton::clicked, this, guarded([this] { check(); }));
     connect(m_next, &QPushButton::clicked, this, guarded([this] { nextProblem(); }));
 
@@ -171,7 +179,7 @@ void PracticeForm::nextProblem()
     m_card = m_session->next();
     m_answered = false;
     m_answer->clear();
-    m_verdict->clear();
+    m_verdictView->clear();
     if (!m_card) {
         m_problem->setText(QStringLiteral("There is nothing to practise."));
         m_picture->hide();
@@ -217,9 +225,12 @@ void PracticeForm::check()
                              verdict, first, m_setName);
     if (first)
         m_session->answered(*m_card, verdict.outcome == marking::Verdict::Outcome::Right);
-    m_verdict->setText(verdict.text);
+    const QString said =
+        m_verdictView->show({{QString(), verdict.text,
+                              verdict.outcome == marking::Verdict::Outcome::Right,
+                              m_marker->workedSteps(ions->first, ions->second, kind)}});
     showDue();
-    announce(m_check, spokenTogether({verdict.text, m_due->text()}));
+    announce(m_check, spokenTogether({said, m_due->text()}));
 }
 
 void PracticeForm::showDue()

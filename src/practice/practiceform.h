@@ -21,6 +21,7 @@ class StudentProgress;
 struct TeacherSet;
 }
 class PictureBox;
+class VerdictView;
 
 // frmPractice: one problem at a time, chosen by the student's own practice cards
 // (PracticeSession): "Write the name of Fe₂O₃" with the formula picture, or "Write the
@@ -63,6 +64,7 @@ private:
     QPushButton* m_check = nullptr;  // cmdCheck
     QPushButton* m_next = nullptr;   // cmdNext
     QLabel* m_verdict = nullptr;     // lblVerdict
+    VerdictView* m_verdictView = nullptr; // the verdict's sign and cmdHow
     QLabel* m_due = nullptr;         // lblDue
     QComboBox* m_sets = nullptr;     // cboSet
 

@@ -136,7 +136,9 @@ void TestPractice::wrongCardComesBack()
     const bool missedName = practice.askedName();
     QCOMPARE(practice.due(), PracticeForm::dueText(0));
     practice.answer(QStringLiteral("sodium chloride sodium"));
-    QVERIFY(!practice.verdict().startsWith(QStringLiteral("Right")));
+    // Not right: the sign says so, and "How?" offers the steps.
+    QVERIFY2(practice.verdict().startsWith(QStringLiteral("✗ ")), qPrintable(practice.verdict()));
+    QVERIFY(control(practice.form(), QStringLiteral("cmdHow"))->isVisibleTo(practice.form()));
     QCOMPARE(practice.due(), PracticeForm::dueText(1));
     QStringList keys;
     for (int problem = 2; problem <= 3; ++problem) {
@@ -144,7 +146,7 @@ void TestPractice::wrongCardComesBack()
         QVERIFY(practice.verdict().isEmpty());
         keys << practice.key();
         practice.answer(practice.rightAnswer());
-        QVERIFY2(practice.verdict().startsWith(QStringLiteral("Right")),
+        QVERIFY2(practice.verdict().startsWith(QStringLiteral("✓ Right")),
                  qPrintable(practice.verdict()));
         // A second answer is marked but moves nothing.
         practice.answer(practice.rightAnswer());
@@ -222,7 +224,7 @@ void TestPractice::recordingOff()
         folder.write(QStringLiteral("ionora.conf"), "[progress]\nrecord=false\n");
     });
     practice.answer(practice.rightAnswer());
-    QVERIFY(practice.verdict().startsWith(QStringLiteral("Right")));
+    QVERIFY(practice.verdict().startsWith(QStringLiteral("✓ Right")));
     QVERIFY(practice.due().contains(PracticeForm::notRecordedText));
     QVERIFY(!home.storeExists());
     openMain(practice.program, QStringLiteral("xProgress"));
@@ -245,7 +247,7 @@ void TestPractice::cannotSaveToldOnce()
     Practice practice;
     for (int problem = 0; problem < 3; ++problem) {
         practice.answer(practice.rightAnswer());
-        QVERIFY(practice.verdict().startsWith(QStringLiteral("Right")));
+        QVERIFY(practice.verdict().startsWith(QStringLiteral("✓ Right")));
         practice.next();
     }
     const QStringList told = progressMessages(practice.program.catcher.messages);
@@ -522,7 +524,7 @@ void TestPractice::practiseTeachersSet()
     for (int problem = 0; problem < 6; ++problem) {
         QCOMPARE(practice.key(), chosen.key);
         practice.answer(practice.rightAnswer());
-        QVERIFY2(practice.verdict().startsWith("Right"), qPrintable(practice.verdict()));
+        QVERIFY2(practice.verdict().startsWith("✓ Right"), qPrintable(practice.verdict()));
         practice.next();
     }
     const QList<progress::AnswerRecord> answers =
