@@ -16,6 +16,7 @@ if(WIN32)
   target_sources(ionora_lib PRIVATE
     platform/windows/account.cpp
     platform/windows/busprobe.cpp
+    platform/windows/chartmodulename.cpp
     platform/windows/datafile.cpp
     platform/windows/filereplacement.cpp
     platform/windows/localpath.cpp
@@ -32,6 +33,7 @@ else()
     platform/filereplacement.cpp
     platform/localpath.cpp
     platform/posix/account.cpp
+    platform/posix/chartmodulename.cpp
     platform/posix/systemregistry.cpp
     platform/posix/textrendering.cpp
     platform/posix/untrustedfile.cpp
