@@ -21,4 +21,8 @@ set(IONORA_UNPORTED_TESTS
   test_reporttool    # a FIFO in the class folder the command line reads
   test_teachersets   # a FIFO where a set file is looked for
   test_progressstore # folders made unwritable with the Linux immutable attribute
+  test_practice      # a new user data folder per test by XDG_DATA_HOME; Windows' is AppData
+  test_testwindow    # a new user data folder per test by XDG_DATA_HOME; Windows' is AppData
+  test_setcommands   # starts the host's pdfinfo, pdftotext and node (the GIFT parser)
+  test_seteditor     # reads the worksheet it saved with the host's pdftotext
   )
