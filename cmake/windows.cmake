@@ -16,4 +16,13 @@ set(IONORA_UNPORTED_TESTS
   test_datafile      # FIFOs, symbolic links and bytes that are no characters in names
   test_registry      # FIFOs, and the C library's count of allocations (mallinfo2)
   test_busprobe      # the desktop bus a Linux screen reader speaks through
+  test_resultsfile   # FIFOs, symbolic links, fork and the file owner by user id
+  test_classreport   # FIFOs in the class folder and files given to other users (chown)
+  test_reporttool    # a FIFO in the class folder the command line reads
+  test_teachersets   # a FIFO where a set file is looked for
+  test_progressstore # folders made unwritable with the Linux immutable attribute
+  test_practice      # a new user data folder per test by XDG_DATA_HOME; Windows' is AppData
+  test_testwindow    # a new user data folder per test by XDG_DATA_HOME; Windows' is AppData
+  test_setcommands   # starts the host's pdfinfo, pdftotext and node (the GIFT parser)
+  test_seteditor     # reads the worksheet it saved with the host's pdftotext
   )

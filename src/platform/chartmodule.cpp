@@ -5,8 +5,6 @@
 
 namespace ionora {
 
-const QString ChartModule::fileName = QStringLiteral("modules/ionora_charts.so");
-
 void (*ChartModule::resolve(const QString& installFolder, const char* name))()
 {
     // Kept loaded for the rest of the run: the charts it made live on.

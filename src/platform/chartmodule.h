@@ -10,7 +10,9 @@ namespace ionora {
 // there are no charts, and each window's table and sentence say everything.
 class ChartModule {
 public:
-    static const QString fileName; // "modules/ionora_charts.so", in the install folder
+    // "modules/ionora_charts.so" in the install folder (".dll" on Windows), each system's
+    // name given in its chartmodulename.cpp.
+    static const QString fileName;
 
     // One of the module's functions, loaded at the first call (from the install folder
     // given then) and kept for the rest of the run; null without the module.

@@ -1,39 +1,28 @@
 #include "classreport.h"
 
-#include "platform/localpath.h"
+#include "platform/fileowner.h"
+#include "platform/folderentries.h"
 
 #include <QCollator>
 #include <QMap>
 #include <algorithm>
-#include <cerrno>
 #include <cmath>
-#include <dirent.h>
-#include <pwd.h>
-#include <unistd.h>
 
 namespace ionora::progress {
 
 namespace {
 
-QString accountName(uid_t uid)
+void checkOwner(StudentReport& student, const FileOwner& owner)
 {
-    if (const passwd* entry = ::getpwuid(uid))
-        return QString::fromLocal8Bit(entry->pw_name);
-    return QStringLiteral("user %1").arg(uid);
-}
-
-void checkOwner(StudentReport& student, uid_t owner)
-{
-    const passwd* named = ::getpwnam(localPath(student.results.account.login).constData());
-    if (named && named->pw_uid == owner) {
+    if (ownerOfLogin(student.results.account.login) == owner) {
         student.ownership = Ownership::Owned;
-    } else if (owner == ::geteuid()) {
+    } else if (currentFileOwner() == owner) {
         student.ownership = Ownership::CopiedByYou;
         student.ownerNote = QStringLiteral("copied by you");
     } else {
         student.ownership = Ownership::Other;
         student.ownerNote = QStringLiteral("the file belongs to %1, not to %2")
-                                .arg(accountName(owner), student.results.account.login);
+                                .arg(ownerName(owner), student.results.account.login);
     }
 }
 
@@ -88,15 +77,9 @@ ClassReport ClassReport::read(const QString& folder)
     QList<RefusedFile> refused;
     QString problem;
     QStringList names;
-    if (DIR* entries = ::opendir(localPath(folder).constData())) {
-        while (const dirent* entry = ::readdir(entries)) {
-            const QString name = fromLocalPath(entry->d_name);
-            if (name.endsWith(ResultsSuffix) && name.size() > ResultsSuffix.size())
-                names.append(name);
-        }
-        ::closedir(entries);
-    } else {
-        problem = qt_error_string(errno);
+    for (const QString& name : folderEntries(folder, &problem)) {
+        if (name.endsWith(ResultsSuffix) && name.size() > ResultsSuffix.size())
+            names.append(name);
     }
     names.sort();
     for (const QString& name : std::as_const(names)) {
@@ -108,7 +91,9 @@ ClassReport ClassReport::read(const QString& folder)
         StudentReport student;
         student.fileName = name;
         student.results = std::move(*reading.results);
-        checkOwner(student, reading.owner);
+        // Where the system tells no owner (Windows, for now) nothing is said of it.
+        if (reading.owner)
+            checkOwner(student, *reading.owner);
         students.append(std::move(student));
     }
     ClassReport report = fromFiles(folder, std::move(students), std::move(refused));

@@ -1,18 +1,13 @@
 #include "resultsfile.h"
 
-#include "platform/localpath.h"
+#include "platform/account.h"
+#include "platform/untrustedfile.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QScopeGuard>
 #include <array>
-#include <cerrno>
 #include <cmath>
-#include <fcntl.h>
-#include <pwd.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace ionora::progress {
 
@@ -196,17 +191,15 @@ QString readSet(const QJsonValue& value, qsizetype index, SetRecord& set)
 
 Account accountOf(const QByteArray& login, const QByteArray& comment)
 {
-    Account account{QString::fromLocal8Bit(login),
-                    QString::fromLocal8Bit(comment).section(QLatin1Char(','), 0, 0).trimmed()};
-    if (account.fullName.isEmpty())
-        account.fullName = account.login;
-    return account;
+    const SystemAccount account =
+        accountFromRecord(QString::fromLocal8Bit(login), QString::fromLocal8Bit(comment));
+    return {account.login, account.fullName};
 }
 
 Account currentAccount()
 {
-    const passwd* entry = ::getpwuid(::geteuid());
-    return entry ? accountOf(entry->pw_name, entry->pw_gecos) : Account{};
+    const SystemAccount account = currentSystemAccount();
+    return {account.login, account.fullName};
 }
 
 QString resultsFileName(const QString& login)
@@ -328,57 +321,26 @@ ResultsReading parseResultsFile(QByteArrayView bytes)
 
 ResultsReading readResultsFile(const QString& path, qint64 limit)
 {
-    ResultsReading refused;
-    const int fd = ::open(localPath(path).constData(),
-                          O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-    if (fd < 0) {
-        refused.refusal =
-            errno == ELOOP ? QStringLiteral("a link, not a results file") : qt_error_string(errno);
-        return refused;
+    UntrustedFile file = readUntrustedFile(path, limit);
+    ResultsReading reading;
+    switch (file.refusal) {
+    case UntrustedFile::Refusal::None:
+        reading = parseResultsFile(file.bytes);
+        break;
+    case UntrustedFile::Refusal::Link:
+        reading.refusal = QStringLiteral("a link, not a results file");
+        break;
+    case UntrustedFile::Refusal::NotRegular:
+        reading.refusal = QStringLiteral("not a results file (not a regular file)");
+        break;
+    case UntrustedFile::Refusal::TooLarge:
+        reading.refusal = QStringLiteral("too large");
+        break;
+    case UntrustedFile::Refusal::Failed:
+        reading.refusal = file.failure;
+        break;
     }
-    const auto closeFile = qScopeGuard([fd] { ::close(fd); });
-    struct stat status {};
-    if (::fstat(fd, &status) != 0) {
-        refused.refusal = qt_error_string(errno);
-        return refused;
-    }
-    refused.owner = status.st_uid;
-    if (!S_ISREG(status.st_mode)) {
-        refused.refusal = QStringLiteral("not a results file (not a regular file)");
-        return refused;
-    }
-    if (limit >= 0 && status.st_size > limit) {
-        refused.refusal = QStringLiteral("too large");
-        return refused;
-    }
-    // One byte past the limit tells a file that grew meanwhile.
-    const qint64 most = limit >= 0 ? limit + 1 : qint64(status.st_size) + 1;
-    QByteArray bytes(qsizetype(std::min<qint64>(most, qint64(status.st_size) + 1)), '\0');
-    qsizetype size = 0;
-    for (;;) {
-        if (size == bytes.size()) {
-            if (size >= most)
-                break;
-            bytes.resize(qsizetype(std::min<qint64>(most, qint64(size) * 2 + 4096)));
-        }
-        const ssize_t got = ::read(fd, bytes.data() + size, size_t(bytes.size() - size));
-        if (got < 0 && errno == EINTR)
-            continue;
-        if (got < 0) {
-            refused.refusal = qt_error_string(errno);
-            return refused;
-        }
-        if (got == 0)
-            break;
-        size += got;
-    }
-    if (limit >= 0 && size > limit) {
-        refused.refusal = QStringLiteral("too large");
-        return refused;
-    }
-    bytes.truncate(size);
-    ResultsReading reading = parseResultsFile(bytes);
-    reading.owner = status.st_uid;
+    reading.owner = file.owner;
     return reading;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/fileowner.h"
 #include "records.h"
 
 #include <QByteArray>
@@ -7,7 +8,6 @@
 #include <QList>
 #include <QString>
 #include <optional>
-#include <sys/types.h>
 
 namespace ionora::progress {
 
@@ -50,7 +50,8 @@ struct ResultsFile {
 struct ResultsReading {
     std::optional<ResultsFile> results;
     QString refusal;
-    uid_t owner = 0; // the file's owner, by the file system
+    // The file's owner, by the file system; none where the system tells none.
+    std::optional<FileOwner> owner;
 };
 
 // The records in bytes that claim to be a results file.

@@ -120,7 +120,8 @@ void ResultsFileTest::roundTrip()
     writeFile(path, resultsFileBytes(account, answers, sets, writtenAt));
     const ResultsReading reading = readResultsFile(path);
     QVERIFY2(reading.results, qPrintable(reading.refusal));
-    QCOMPARE(reading.owner, ::geteuid());
+    QVERIFY(reading.owner);
+    QCOMPARE(reading.owner->id, qint64(::geteuid()));
     const ResultsFile& read = *reading.results;
     QCOMPARE(read.account.login, account.login);
     QCOMPARE(read.account.fullName, account.fullName);
