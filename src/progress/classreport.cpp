@@ -91,9 +91,12 @@ ClassReport ClassReport::read(const QString& folder)
         StudentReport student;
         student.fileName = name;
         student.results = std::move(*reading.results);
-        // Where the system tells no owner (Windows, for now) nothing is said of it.
+        // Where the system tells no owner (Windows, for now) the row says so, rather than
+        // vouch for a file it could not check.
         if (reading.owner)
             checkOwner(student, *reading.owner);
+        else
+            student.ownerNote = QStringLiteral("owner not checked on this system");
         students.append(std::move(student));
     }
     ClassReport report = fromFiles(folder, std::move(students), std::move(refused));

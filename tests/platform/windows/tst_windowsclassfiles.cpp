@@ -118,7 +118,7 @@ void WindowsClassFilesTest::classReportSaysNothingOfOwners()
     QCOMPARE(report.students[0].results.account.fullName, QStringLiteral("Seán Ó"));
     QCOMPARE(report.students[0].answers, 2);
     QCOMPARE(report.students[0].ownership, progress::Ownership::Owned);
-    QCOMPARE(report.students[0].ownerNote, QString());
+    QCOMPARE(report.students[0].ownerNote, QStringLiteral("owner not checked on this system"));
     QCOMPARE(report.refused.size(), 1);
     QCOMPARE(report.refused[0].fileName, QStringLiteral("bad.ionora-results"));
 }
