@@ -1,5 +1,7 @@
 #include "programsettings.h"
 
+#include "platform/userfolder.h"
+
 #include <QDir>
 #include <QFileInfo>
 #include <QSettings>
@@ -9,7 +11,10 @@ namespace ionora::progress {
 ProgramSettings ProgramSettings::fromInstallFolder(const QString& installFolder)
 {
     ProgramSettings settings;
-    const QString path = QDir(installFolder).filePath(QStringLiteral("ionora.conf"));
+    // Beside the acceptance for every user: the install folder here, %ProgramData%\Ionora
+    // on Windows, where students cannot write.
+    const QString path =
+        QDir(sharedDataFolder(installFolder)).filePath(QStringLiteral("ionora.conf"));
     // Only a regular file (or a link to one) is read: a folder or a device in its place
     // means the defaults, as a missing file does.
     if (!QFileInfo(path).isFile())
