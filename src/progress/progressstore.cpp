@@ -37,46 +37,34 @@ enum SqliteCode {
 
 QString askedWord(Asked asked)
 {
-    switch (asked) {
-    case Asked::Formula:
-        return QStringLiteral("formula");
-    case Asked::Name:
-        return QStringLiteral("name");
-    case Asked::Either:
-        break;
+    return nameOf(askedNames, asked);
+}
+
+// A word the store does not know reads as the last choice: either, not an answer.
+template <typename Choice, size_t N>
+Choice choiceOf(const std::array<std::pair<QLatin1StringView, Choice>, N>& names,
+                const QString& word)
+{
+    for (const auto& [name, choice] : names) {
+        if (word == name)
+            return choice;
     }
-    return QStringLiteral("either");
+    return names.back().second;
 }
 
 Asked askedOf(const QString& word)
 {
-    if (word == QLatin1String("formula"))
-        return Asked::Formula;
-    if (word == QLatin1String("name"))
-        return Asked::Name;
-    return Asked::Either;
+    return choiceOf(askedNames, word);
 }
 
 QString outcomeWord(Outcome outcome)
 {
-    switch (outcome) {
-    case Outcome::Right:
-        return QStringLiteral("right");
-    case Outcome::Wrong:
-        return QStringLiteral("wrong");
-    case Outcome::NotAnAnswer:
-        break;
-    }
-    return QStringLiteral("not-an-answer");
+    return nameOf(outcomeNames, outcome);
 }
 
 Outcome outcomeOf(const QString& word)
 {
-    if (word == QLatin1String("right"))
-        return Outcome::Right;
-    if (word == QLatin1String("wrong"))
-        return Outcome::Wrong;
-    return Outcome::NotAnAnswer;
+    return choiceOf(outcomeNames, word);
 }
 
 // A text as the store keeps it: never null, which the columns refuse.

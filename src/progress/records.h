@@ -1,7 +1,10 @@
 #pragma once
 
 #include <QDateTime>
+#include <QLatin1StringView>
 #include <QString>
+#include <array>
+#include <utility>
 
 namespace ionora::progress {
 
@@ -33,5 +36,28 @@ struct SetRecord {
                     // first set shows one fewer, its problem 1 never being shown)
     int score = 0;  // problems right
 };
+
+// The words a record's choices are kept by, in the store and in results files alike.
+inline constexpr std::array<std::pair<QLatin1StringView, Asked>, 3> askedNames = {{
+    {QLatin1StringView("formula"), Asked::Formula},
+    {QLatin1StringView("name"), Asked::Name},
+    {QLatin1StringView("either"), Asked::Either},
+}};
+inline constexpr std::array<std::pair<QLatin1StringView, Outcome>, 3> outcomeNames = {{
+    {QLatin1StringView("right"), Outcome::Right},
+    {QLatin1StringView("wrong"), Outcome::Wrong},
+    {QLatin1StringView("not-an-answer"), Outcome::NotAnAnswer},
+}};
+
+// The word a choice is kept by; the last of the list for a value it lacks.
+template <typename Choice, size_t N>
+QString nameOf(const std::array<std::pair<QLatin1StringView, Choice>, N>& names, Choice value)
+{
+    for (const auto& [name, choice] : names) {
+        if (choice == value)
+            return name;
+    }
+    return names.back().first;
+}
 
 } // namespace ionora::progress

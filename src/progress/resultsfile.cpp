@@ -36,28 +36,6 @@ QByteArray quoted(const QString& text)
     return array.sliced(1, array.size() - 2);
 }
 
-const std::array<std::pair<QLatin1StringView, Asked>, 3> askedChoices = {{
-    {QLatin1StringView("formula"), Asked::Formula},
-    {QLatin1StringView("name"), Asked::Name},
-    {QLatin1StringView("either"), Asked::Either},
-}};
-const std::array<std::pair<QLatin1StringView, Outcome>, 3> outcomeChoices = {{
-    {QLatin1StringView("right"), Outcome::Right},
-    {QLatin1StringView("wrong"), Outcome::Wrong},
-    {QLatin1StringView("not-an-answer"), Outcome::NotAnAnswer},
-}};
-
-// The name a value is written with in a file.
-template <typename Choice, size_t N>
-QString nameOf(const std::array<std::pair<QLatin1StringView, Choice>, N>& choices, Choice value)
-{
-    for (const auto& [name, choice] : choices) {
-        if (choice == value)
-            return name;
-    }
-    return choices.back().first;
-}
-
 bool isRuleIdentifier(const QString& rule)
 {
     if (rule.size() > longestRule)
@@ -163,9 +141,9 @@ QString readAnswer(const QJsonValue& value, qsizetype index, AnswerRecord& answe
     answer.when = field.time(QLatin1StringView("when"));
     answer.window = field.text(QLatin1StringView("window"));
     answer.compoundKey = field.text(QLatin1StringView("compound"));
-    answer.asked = field.choice(QLatin1StringView("asked"), askedChoices);
+    answer.asked = field.choice(QLatin1StringView("asked"), askedNames);
     answer.typed = field.text(QLatin1StringView("typed"));
-    answer.outcome = field.choice(QLatin1StringView("outcome"), outcomeChoices);
+    answer.outcome = field.choice(QLatin1StringView("outcome"), outcomeNames);
     answer.rule = field.text(QLatin1StringView("rule"));
     if (field.error().isEmpty() && !isRuleIdentifier(answer.rule))
         field.fail(QLatin1StringView("rule"), QStringLiteral("is not a rule's identifier"));
@@ -225,9 +203,9 @@ QByteArray resultsFileBytes(const Account& account, const QList<AnswerRecord>& a
             {QStringLiteral("when"), timeText(answer.when)},
             {QStringLiteral("window"), answer.window},
             {QStringLiteral("compound"), answer.compoundKey},
-            {QStringLiteral("asked"), nameOf(askedChoices, answer.asked)},
+            {QStringLiteral("asked"), nameOf(askedNames, answer.asked)},
             {QStringLiteral("typed"), answer.typed},
-            {QStringLiteral("outcome"), nameOf(outcomeChoices, answer.outcome)},
+            {QStringLiteral("outcome"), nameOf(outcomeNames, answer.outcome)},
             {QStringLiteral("rule"), answer.rule},
             {QStringLiteral("counted"), answer.counted},
         };
